@@ -240,7 +240,7 @@ void CaptionsTest::linesAndShapesArePaintedWhereTheLayoutPutsThem() {
         const QPointF middle =
             (QPointF(TwipsPoint(line->x1, line->y1, zoom)) + TwipsPoint(line->x2, line->y2, zoom)) /
             2;
-        points.push_back({middle, line->colour.isValid() ? line->colour : text});
+        points.push_back({middle, line->colour != 0 ? QColor::fromRgba(line->colour) : text});
       } else if (const auto* shape = std::get_if<Shape>(&decoration)) {
         // A circle or a square at the largest size that fits its box, centred; an ellipse fills it.
         QRectF outline = TwipsRect(shape->left, shape->top, shape->width, shape->height, zoom);

@@ -232,13 +232,17 @@ void ControlBuilder::addPicture(const char* resource, int left, int top, int wid
 }
 
 void ControlBuilder::addLine(int x1, int y1, int x2, int y2, int widthPixels, QColor colour) {
-  client_->add(Line{x1, y1, x2, y2, widthPixels, colour});
+  addLine(Line{x1, y1, x2, y2, widthPixels, colour.isValid() ? colour.rgba() : Rgb{0}});
 }
+
+void ControlBuilder::addLine(const Line& line) { client_->add(line); }
 
 void ControlBuilder::addShape(Shape::Kind kind, int left, int top, int width, int height,
                               int widthPixels) {
-  client_->add(Shape{kind, left, top, width, height, widthPixels});
+  addShape(Shape{kind, left, top, width, height, widthPixels});
 }
+
+void ControlBuilder::addShape(const Shape& shape) { client_->add(shape); }
 
 void ControlBuilder::finishLayout() {
   const auto byIndex = [](const auto& a, const auto& b) { return a.first < b.first; };

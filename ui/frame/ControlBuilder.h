@@ -59,6 +59,8 @@ class ControlBuilder {
   void addPicture(const char* resource, int left, int top, int width, int height);
   void addLine(int x1, int y1, int x2, int y2, int widthPixels = 1, QColor colour = {});
   void addShape(Shape::Kind kind, int left, int top, int width, int height, int widthPixels = 1);
+  void addLine(const Line& line);
+  void addShape(const Shape& shape);
 
   // Chains the tab order of the focusable controls by their tab index and puts the focus on the
   // first of them. Called once, after the last control is added. The results (framed labels)

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "layout/Layout.h"
+
 namespace numora {
 
 // The non-interactive parts of a window: pictures, straight lines and outline shapes, all in
@@ -23,21 +25,6 @@ struct Picture {
   // use and kept.
   const QPixmap& pixmap(qreal density) const;
   mutable QPixmap loaded = {};
-};
-
-struct Line {
-  int x1, y1, x2, y2;
-  int widthPixels = 1;
-  QColor colour = {};  // invalid: the window's text colour
-};
-
-struct Shape {
-  // A circle or square is drawn at the largest size that fits its box, centred in the box; an
-  // ellipse fills its box.
-  enum class Kind { Square, Circle, Ellipse };
-  Kind kind;
-  int left, top, width, height;
-  int widthPixels = 1;
 };
 
 using Decoration = std::variant<Picture, Line, Shape>;

@@ -20,26 +20,6 @@ class Announcer;
 class Fault;
 class Zoom;
 
-// How a window looks, as its row in the table of windows gives it.
-struct FormLook {
-  enum class Frame { SingleLine, Dialog, None };
-  enum class Background {
-    ToolTip,     // the pale tool-tip colour of the user's colour scheme
-    Desktop,     // covered by a picture
-    WindowFace,  // the dialog face colour
-  };
-  const char16_t* caption;
-  int clientWidth;  // twips
-  int clientHeight;
-  Frame frame = Frame::SingleLine;
-  Background background = Background::ToolTip;
-  bool taskbarButton = true;
-  FontSpec font = {};
-};
-
-// The order of the two steps of a window's "الرئيسية" button.
-enum class ReturnOrder { ShowMainThenHide, HideThenShowMain };
-
 // The window every form shares: fixed size, centred on first show, closing ends the program, its
 // controls built from its layout rows (ControlBuilder), Enter pressing a focused button, and
 // handlers run through the one place where a fault or a failure becomes a box. It follows the

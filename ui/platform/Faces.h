@@ -4,16 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "layout/Layout.h"
+
 class QWidget;
 
 namespace numora {
-
-// A face as a layout row or a window names it.
-struct FontSpec {
-  const char* family = nullptr;  // nullptr: the window's font
-  double pointSize = 0;
-  bool bold = false;
-};
 
 // The layouts are measured in Windows' own faces (Arial, Tahoma and the dialog font), which write
 // Arabic. Where a face is missing, or writes no Arabic, faces of like width stand in for it:
