@@ -53,26 +53,26 @@ MainMenuWindow::MainMenuWindow(const FormContext& context, Navigator& navigator)
   exit->setObjectName(QStringLiteral("exit"));
   setMenuBar(menuBar);
 
-  onClick(triangleButton, [this] { open(FormId::Form8); });
+  onClick(triangleButton, [this] { open(FormId::Triangle); });
   onClick(rootsButton, [this] { openRoots(); });
-  onClick(cylinderButton, [this] { open(FormId::Form12); });
-  onClick(sphereButton, [this] { open(FormId::Form9); });
-  onClick(powersButton, [this] { open(FormId::Form3); });
-  onClick(circleButton, [this] { open(FormId::Form5); });
-  onClick(pythagorasButton, [this] { open(FormId::Form11); });
-  onClick(trapezoidButton, [this] { open(FormId::Form4); });
-  onClick(quadraticButton, [this] { open(FormId::Form13); });
-  onClick(rectangleButton, [this] { open(FormId::Form6); });
-  onClick(cuboidButton, [this] { open(FormId::Form7); });
-  onClick(aboutButton, [this] { open(FormId::Form10); });
-  onClick(temperatureButton, [this] { open(FormId::Form15); });
-  onClick(calculatorButton, [this] { open(FormId::Form16); });
+  onClick(cylinderButton, [this] { open(FormId::Cylinder); });
+  onClick(sphereButton, [this] { open(FormId::Sphere); });
+  onClick(powersButton, [this] { open(FormId::Power); });
+  onClick(circleButton, [this] { open(FormId::Circle); });
+  onClick(pythagorasButton, [this] { open(FormId::Pythagoras); });
+  onClick(trapezoidButton, [this] { open(FormId::Trapezoid); });
+  onClick(quadraticButton, [this] { open(FormId::Quadratic); });
+  onClick(rectangleButton, [this] { open(FormId::Rectangle); });
+  onClick(cuboidButton, [this] { open(FormId::Cuboid); });
+  onClick(aboutButton, [this] { open(FormId::About); });
+  onClick(temperatureButton, [this] { open(FormId::Temperature); });
+  onClick(calculatorButton, [this] { open(FormId::Calculator); });
   onClick(exitButton, [this] { endProgram(); });
   connect(worksheet, &QAction::triggered, this,
           [this] { run([this] { this->context().openWorksheet(*this); }); });
   connect(settings, &QAction::triggered, this,
           [this] { run([this] { this->context().openSettings(); }); });
-  connect(program, &QAction::triggered, this, [this] { run([this] { open(FormId::Form10); }); });
+  connect(program, &QAction::triggered, this, [this] { run([this] { open(FormId::About); }); });
   connect(exit, &QAction::triggered, this, [this] { run([this] { endProgram(); }); });
 
   finishLayout();
@@ -86,7 +86,7 @@ void MainMenuWindow::open(FormId form) {
 // The roots window is shown before the main menu hides, the other way round from every other
 // button.
 void MainMenuWindow::openRoots() {
-  navigator_.show(FormId::Form2);
+  navigator_.show(FormId::Root);
   hide();
 }
 

@@ -2,23 +2,25 @@
 
 namespace numora {
 
+// The program's windows by role; each number is the window's layout name ("Form13"), which is its
+// objectName and the word the settings keep a worksheet's topics by.
 enum class FormId {
-  Form1 = 1,  // the main menu
-  Form2,      // the roots window
-  Form3,      // the powers window
-  Form4,      // the trapezoid window
-  Form5,      // the circle window
-  Form6,      // the rectangle-or-square window
-  Form7,      // the cuboid-or-cube window
-  Form8,      // the triangle window
-  Form9,      // the sphere window
-  Form10,     // the about window
-  Form11,     // the Pythagorean-theorem window
-  Form12,     // the cylinder window
-  Form13,     // the quadratic-equation window
-  Form14,     // the splash window, shown at start
-  Form15,     // the temperature window
-  Form16,     // the calculator window
+  MainMenu = 1,
+  Root,
+  Power,
+  Trapezoid,
+  Circle,
+  Rectangle,
+  Cuboid,
+  Triangle,
+  Sphere,
+  About,
+  Pythagoras,
+  Cylinder,
+  Quadratic,
+  Splash,  // shown at start
+  Temperature,
+  Calculator,
 };
 constexpr int kFormCount = 16;
 

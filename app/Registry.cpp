@@ -7,20 +7,9 @@
 #include "app/MainMenuWindow.h"
 #include "app/SettingsWindow.h"
 #include "app/SplashWindow.h"
+#include "app/Topics.h"
 #include "app/WorksheetDialog.h"
 #include "calculator/CalculatorWindow.h"
-#include "topics/algebra/PowerWindow.h"
-#include "topics/algebra/PythagorasWindow.h"
-#include "topics/algebra/QuadraticWindow.h"
-#include "topics/algebra/RootWindow.h"
-#include "topics/geometry/CircleWindow.h"
-#include "topics/geometry/CuboidWindow.h"
-#include "topics/geometry/CylinderWindow.h"
-#include "topics/geometry/RectangleWindow.h"
-#include "topics/geometry/SphereWindow.h"
-#include "topics/geometry/TrapezoidWindow.h"
-#include "topics/geometry/TriangleWindow.h"
-#include "topics/temperature/TemperatureWindow.h"
 #include "ui/solution/TopicWindow.h"
 
 namespace numora {
@@ -35,7 +24,7 @@ Registry::Registry(ProgramEnd& programEnd, MessageBoxes& messages, Notation regi
     : settings_(settingsFile),
       formulas_(region, settings_),
       choices_(settings_),
-      context_{.showMainMenu = [this] { show(FormId::Form1); },
+      context_{.showMainMenu = [this] { show(FormId::MainMenu); },
                .programEnd = &programEnd,
                .messages = &messages,
                .numerals = region.numerals(),
@@ -67,11 +56,7 @@ FormWindow& Registry::form(FormId form) {
 }
 
 void Registry::openWorksheet(QWidget& from) {
-  if (!worksheet_)
-    worksheet_ = std::make_unique<WorksheetDialog>(
-        context_,
-        [this](FormId id) -> TopicWindow& { return dynamic_cast<TopicWindow&>(form(id)); },
-        settings_);
+  if (!worksheet_) worksheet_ = std::make_unique<WorksheetDialog>(context_, settings_);
   std::optional<FormId> topic;
   for (int n = 1; n <= kFormCount; ++n)
     if (slots_[Slot(static_cast<FormId>(n))].get() == &from) topic = static_cast<FormId>(n);
@@ -95,41 +80,20 @@ void Registry::openSettings() {
 FormWindow* Registry::created(FormId form) const { return slots_[Slot(form)].get(); }
 
 std::unique_ptr<FormWindow> Registry::create(FormId form) {
+  if (const TopicEntry* topic = TopicOf(form))
+    return std::make_unique<TopicWindow>(context_, *topic->layout, *topic->topic);
   switch (form) {
-    case FormId::Form1:
+    case FormId::MainMenu:
       return std::make_unique<MainMenuWindow>(context_, *this);
-    case FormId::Form2:
-      return std::make_unique<RootWindow>(context_);
-    case FormId::Form3:
-      return std::make_unique<PowerWindow>(context_);
-    case FormId::Form4:
-      return std::make_unique<TrapezoidWindow>(context_);
-    case FormId::Form5:
-      return std::make_unique<CircleWindow>(context_);
-    case FormId::Form6:
-      return std::make_unique<RectangleWindow>(context_);
-    case FormId::Form7:
-      return std::make_unique<CuboidWindow>(context_);
-    case FormId::Form8:
-      return std::make_unique<TriangleWindow>(context_);
-    case FormId::Form9:
-      return std::make_unique<SphereWindow>(context_);
-    case FormId::Form10:
+    case FormId::About:
       return std::make_unique<AboutWindow>(context_);
-    case FormId::Form11:
-      return std::make_unique<PythagorasWindow>(context_);
-    case FormId::Form12:
-      return std::make_unique<CylinderWindow>(context_);
-    case FormId::Form13:
-      return std::make_unique<QuadraticWindow>(context_);
-    case FormId::Form14:
+    case FormId::Splash:
       return std::make_unique<SplashWindow>(context_);
-    case FormId::Form15:
-      return std::make_unique<TemperatureWindow>(context_);
-    case FormId::Form16:
+    case FormId::Calculator:
       return std::make_unique<CalculatorWindow>(context_);
+    default:
+      return nullptr;
   }
-  return nullptr;
 }
 
 }  // namespace numora

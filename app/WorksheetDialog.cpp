@@ -19,13 +19,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/Topics.h"
 #include "ui/frame/Zoom.h"
 #include "ui/platform/FormulaSetting.h"
 #include "ui/platform/Settings.h"
 #include "ui/platform/Utf16Text.h"
 #include "ui/solution/PrintDocument.h"
 #include "ui/solution/PrintPreview.h"
-#include "ui/solution/TopicWindow.h"
 
 namespace numora {
 namespace {
@@ -81,7 +81,7 @@ class SheetWork {
   explicit SheetWork(QWidget* parent)
       : dialog_(QStringLiteral(u"تُعدّ ورقة التمارين…"), QStringLiteral(u"إلغاء"), 0, 0, parent) {
     dialog_.setWindowTitle(QStringLiteral(u"ورقة تمارين"));
-    // The windows that work the exercises out stay as they are until the work is done.
+    // The program stays as it is until the work is done.
     dialog_.setWindowModality(Qt::ApplicationModal);
     dialog_.setMinimumDuration(500);
     dialog_.setAutoReset(false);
@@ -118,10 +118,8 @@ class SheetWork {
 
 }  // namespace
 
-WorksheetDialog::WorksheetDialog(const FormContext& context,
-                                 std::function<TopicWindow&(FormId)> window,
-                                 SettingsStore& settings)
-    : context_(context), window_(std::move(window)), settings_(settings) {
+WorksheetDialog::WorksheetDialog(const FormContext& context, SettingsStore& settings)
+    : context_(context), settings_(settings) {
   setWindowTitle(QStringLiteral(u"ورقة تمارين"));
   setAccessibleName(windowTitle());
   setLayoutDirection(Qt::RightToLeft);
@@ -133,7 +131,7 @@ WorksheetDialog::WorksheetDialog(const FormContext& context,
   topics->setAccessibleName(topics->title());
   auto* grid = new QGridLayout(topics);
   int at = 0;
-  for (const SheetTopicRow& row : kSheetTopics) {
+  for (const TopicEntry& row : Topics()) {
     auto* box = new QCheckBox(ToQString(row.caption));
     box->setAccessibleName(box->text());
     box->setObjectName(QStringLiteral("topic%1").arg(static_cast<int>(row.form)));
@@ -283,9 +281,9 @@ std::optional<PrintedSheet> WorksheetDialog::sheet(const Progress& progress) {
   QStringList without;
   for (const auto& [form, box] : topicBoxes) {
     if (!box->isChecked()) continue;
-    TopicWindow& window = window_(form);
-    if (window.exercises() == nullptr) without << box->text();
-    choice.topics.push_back({ToU16String(box->text()), &window, window.exercises()});
+    const Topic& topic = *TopicOf(form)->topic;
+    if (topic.exercises == nullptr) without << box->text();
+    choice.topics.push_back({ToU16String(box->text()), &topic});
   }
   if (choice.topics.empty()) {
     fail(QStringLiteral(u"اختر موضوعا واحدا على الأقل."));

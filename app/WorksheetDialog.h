@@ -21,26 +21,6 @@ namespace numora {
 
 class SettingsStore;
 
-// The topic windows a worksheet can hold, by their captions on the main menu, in its order.
-struct SheetTopicRow {
-  FormId form;
-  std::u16string_view caption;
-};
-inline constexpr SheetTopicRow kSheetTopics[] = {
-    {FormId::Form8, u"المثلث"},
-    {FormId::Form2, u"الجذور"},
-    {FormId::Form12, u"الاسطوانة"},
-    {FormId::Form9, u"الكرة"},
-    {FormId::Form3, u"القوى"},
-    {FormId::Form5, u"الدائرة"},
-    {FormId::Form11, u"فيثاغورس"},
-    {FormId::Form4, u"شبه المنحرف"},
-    {FormId::Form13, u"حل المعادلة التربيعية"},
-    {FormId::Form6, u"المربع والمستطيل"},
-    {FormId::Form7, u"المكعب والمستطيل"},
-    {FormId::Form15, u"درجة الحرارة"},
-};
-
 // "ورقة تمارين": the topics of a sheet, one or a mix, the number of exercises, the level, the
 // sheet's number (the seed written on it), the copies (one for each pupil, each from its own
 // number) and where their keys go; then the sheet is looked at before printing, printed or saved
@@ -49,15 +29,14 @@ inline constexpr SheetTopicRow kSheetTopics[] = {
 // as it was chosen while the program runs.
 class WorksheetDialog final : public QDialog {
  public:
-  // The topic windows come from `window`, which creates one, hidden, the first time it is asked.
-  // The choices are kept in the settings file (empty: the user's own settings of the program).
-  WorksheetDialog(const FormContext& context, std::function<TopicWindow&(FormId)> window,
-                  SettingsStore& settings);
+  // The topics are the program's (app/Topics.h), worked out without their windows. The choices
+  // are kept in the settings file (empty: the user's own settings of the program).
+  WorksheetDialog(const FormContext& context, SettingsStore& settings);
 
   // Opened from a topic window: that topic alone is chosen. From elsewhere (the main menu among
   // them) the choice stays.
   void choose(std::optional<FormId> topic);
-  // The sheet as chosen, worked out by the topic windows; none, after a box saying why, where no
+  // The sheet as chosen, worked out by the topics; none, after a box saying why, where no
   // topic is chosen or a chosen topic sets no exercises, and none where the progress stopped it.
   std::optional<PrintedSheet> sheet(const Progress& progress = {});
   // Writes the sheet to the file, under a progress dialog that can stop it (and then leaves the
@@ -88,7 +67,6 @@ class WorksheetDialog final : public QDialog {
   void keep() const;
 
   const FormContext& context_;
-  std::function<TopicWindow&(FormId)> window_;
   SettingsStore& settings_;
 };
 

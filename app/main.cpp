@@ -114,7 +114,7 @@ int main(int argc, char* argv[]) {
   numora::ModalMessageBoxes messages;
   numora::Registry registry(programEnd, messages,
                             numora::RegionNotation(QLocale::system(), numora::RegionNumerals()));
-  new AfterSplashFrame(registry.form(numora::FormId::Form14), arabic);
-  registry.show(numora::FormId::Form14);
+  new AfterSplashFrame(registry.form(numora::FormId::Splash), arabic);
+  registry.show(numora::FormId::Splash);
   return QApplication::exec();
 }

@@ -36,7 +36,7 @@ struct Tally {
 // One result the pupil is asked for, as the window worked it out.
 struct AskedResult {
   const Formula* formula;
-  FieldId field;                     // the window's result field that answers it
+  Field field;                       // the window's result field that answers it
   std::u16string name;               // the field's name, for the pupil
   std::u16string resultText;         // as the window wrote it; empty where it left it out
   std::optional<Expected> expected;  // none where the window left it out (no real root)
@@ -85,7 +85,7 @@ class PracticeRound {
   // The exercise as the window worked it out, with the names of its result fields (a field with
   // none is named by its formula). False where
   // the window could not work it out (a fault): the window draws the next one instead.
-  using NameOf = std::function<std::u16string(FieldId field)>;
+  using NameOf = std::function<std::u16string(Field field)>;
   bool pose(const Exercise& exercise, WorkedExercise worked, const NameOf& nameOf);
 
   const std::vector<AskedResult>& asked() const { return asked_; }

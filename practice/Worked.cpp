@@ -11,11 +11,11 @@ namespace {
 // show.
 class ExerciseView final : public ResultView {
  public:
-  ExerciseView(const Exercise& exercise, const ResultView& window, Notation notation,
+  ExerciseView(const Exercise& exercise, const WorkedTopic& topic, Notation notation,
                WorkedExercise& worked)
-      : exercise_(exercise), window_(window), notation_(notation), worked_(worked) {}
+      : exercise_(exercise), topic_(topic), notation_(notation), worked_(worked) {}
 
-  std::u16string text(FieldId box) const override {
+  std::u16string text(Field box) const override {
     auto typed = std::find_if(worked_.boxes.begin(), worked_.boxes.end(),
                               [box](const WorkedExercise::Box& b) { return b.field == box; });
     if (typed != worked_.boxes.end()) return typed->text;
@@ -26,8 +26,15 @@ class ExerciseView final : public ResultView {
     worked_.boxes.push_back({box, number});
     return number;
   }
-  std::u16string name(FieldId box) const override { return window_.name(box); }
-  void setText(FieldId result, std::u16string_view text) override {
+  std::u16string name(Field box) const override { return topic_.name(box); }
+  int chosen(Field options) const override {
+    const int option = topic_.optionOf && !exercise_.asked.empty()
+                           ? topic_.optionOf(*exercise_.asked.front())
+                           : -1;
+    worked_.options.emplace_back(options, option);
+    return option;
+  }
+  void setText(Field result, std::u16string_view text) override {
     auto written = std::find_if(worked_.results.begin(), worked_.results.end(),
                                 [result](const auto& r) { return r.field == result; });
     if (written == worked_.results.end())
@@ -35,9 +42,9 @@ class ExerciseView final : public ResultView {
     else
       written->text = text;
   }
-  void setWorking(FieldId, std::u16string_view) override {}
-  void setNote(FieldId, std::u16string_view) override {}
-  void setStale(FieldId, std::u16string_view) override {}
+  void setWorking(Field, std::u16string_view) override {}
+  void setNote(Field, std::u16string_view) override {}
+  void setStale(Field, std::u16string_view) override {}
   void showFault(const Fault& fault, std::u16string_view) override { worked_.fault = fault; }
   void showFailure(std::u16string_view what) override { worked_.failure = what; }
   void showMessage(std::u16string_view text) override { worked_.message = text; }
@@ -47,7 +54,7 @@ class ExerciseView final : public ResultView {
 
  private:
   const Exercise& exercise_;
-  const ResultView& window_;
+  const WorkedTopic& topic_;
   Notation notation_;
   WorkedExercise& worked_;
 };
@@ -74,13 +81,12 @@ std::vector<Expected> WorkedExercise::expected(const Exercise& exercise) const {
   return answers;
 }
 
-WorkedExercise Work(const Exercise& exercise, const Calculation& window,
-                    const ResultView& windowView,
-                    const std::function<void(Calculation&)>& handler) {
+WorkedExercise Work(const Exercise& exercise, Notation notation, const WorkedTopic& topic) {
   WorkedExercise worked;
-  ExerciseView view(exercise, windowView, window.notation(), worked);
-  Calculation calculation(window, view);
-  calculation.run([&] { handler(calculation); });
+  ExerciseView view(exercise, topic, notation, worked);
+  Calculation calculation(view, notation);
+  topic.setUp(calculation);
+  calculation.run([&] { topic.solve(calculation); });
   for (WorkedExercise::Result& result : worked.results)
     result.formula = calculation.formulaOf(result.field);
   return worked;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numeric/Fault.h"
@@ -12,21 +13,23 @@
 
 namespace numora {
 
-// An exercise worked out by its window's own handler, with nothing shown and no box changed: the
+// An exercise worked out by its topic's handler, with nothing shown and no box changed: the
 // boxes get the exercise's numbers as the pupil would type them, in the order the handler reads
 // them, and what the window would write, say and show is kept instead.
 struct WorkedExercise {
   struct Box {
-    FieldId field;
+    Field field;
     std::u16string text;  // the number as the pupil would type it, in the region's digits
   };
   struct Result {
-    FieldId field;
+    Field field;
     const Formula* formula;
     std::u16string text;  // as the window writes it; empty where it was left out
   };
   std::vector<Box> boxes;       // in the order the handler read them
   std::vector<Result> results;  // in the order the handler wrote them
+  // The option the handler found chosen in each group of options it asked about.
+  std::vector<std::pair<Field, int>> options;
   Solution solution;
   std::u16string message;       // the window's own message, where the handler showed one
   std::u16string announcement;  // what the screen reader would have said
@@ -41,9 +44,19 @@ struct WorkedExercise {
   std::vector<Expected> expected(const Exercise& exercise) const;
 };
 
-// Works the exercise out with a calculation like the window's, through the window's handler.
-// The window's view still names the boxes.
-WorkedExercise Work(const Exercise& exercise, const Calculation& window,
-                    const ResultView& windowView, const std::function<void(Calculation&)>& handler);
+// What working an exercise out needs of its topic: the names of its boxes, how a calculation is
+// set up for it (its results and problem), its handler, and the option of a group of options that
+// computes a formula (-1 where none does).
+struct WorkedTopic {
+  std::function<std::u16string(Field field)> name;
+  std::function<void(Calculation& calculation)> setUp;
+  std::function<void(Calculation& click)> solve;
+  std::function<int(const Formula& formula)> optionOf = {};
+};
+
+// Works the exercise out with a calculation of its own in the notation: one click of the
+// handler, the exercise's numbers typed in as it reads them and, in a group of options, the one
+// that computes the first asked formula chosen.
+WorkedExercise Work(const Exercise& exercise, Notation notation, const WorkedTopic& topic);
 
 }  // namespace numora

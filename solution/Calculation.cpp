@@ -53,43 +53,35 @@ Math WithHalves(const Math& math, Notation notation) {
 
 Calculation::Calculation(ResultView& view, Notation notation) : view_(view), notation_(notation) {}
 
-Calculation::Calculation(const Calculation& window, ResultView& view)
-    : view_(view),
-      notation_(window.notation_),
-      buttonCaption_(window.buttonCaption_),
-      results_(window.results_),
-      problem_(window.problem_),
-      answerForm_(window.answerForm_) {}
-
 std::u16string Calculation::numberText(double value) const {
   return NumberToText(value, notation_);
 }
 
-const Calculation::Result* Calculation::find(FieldId field) const {
+const Calculation::Result* Calculation::find(Field field) const {
   const auto at = std::find_if(results_.begin(), results_.end(),
                                [field](const Result& result) { return result.field == field; });
   return at == results_.end() ? nullptr : &*at;
 }
 
-Calculation::Result* Calculation::find(FieldId field) {
+Calculation::Result* Calculation::find(Field field) {
   return const_cast<Result*>(std::as_const(*this).find(field));
 }
 
-bool Calculation::showsResult(FieldId field) const { return find(field) != nullptr; }
+bool Calculation::showsResult(Field field) const { return find(field) != nullptr; }
 
-const Formula* Calculation::formulaOf(FieldId field) const {
+const Formula* Calculation::formulaOf(Field field) const {
   const Result* result = find(field);
   return result != nullptr ? result->formula : nullptr;
 }
 
-void Calculation::remember(FieldId result, const Formula& formula) {
+void Calculation::remember(Field result, const Formula& formula) {
   if (Result* known = find(result))
     known->formula = &formula;
   else
     results_.push_back({result, &formula});
 }
 
-void Calculation::show(FieldId result, const Formula& formula) {
+void Calculation::show(Field result, const Formula& formula) {
   remember(result, formula);
   worked_.erase(result);
   view_.setWorking(result, InWords(formula, notation_));
@@ -148,7 +140,7 @@ std::u16string Calculation::announcement() const {
     said += part;
   };
   for (const std::u16string& result : click_.spoken) add(u"، ", result);
-  const auto noted = std::find_if(click_.read.begin(), click_.read.end(), [this](FieldId box) {
+  const auto noted = std::find_if(click_.read.begin(), click_.read.end(), [this](Field box) {
     const auto found = notes_.find(box);
     return found != notes_.end() && !found->second.empty();
   });
@@ -231,7 +223,17 @@ void Calculation::addSteps(const Formula& formula, std::u16string_view resultTex
   }
 }
 
-double Calculation::read(FieldId box, std::u16string_view quantity) {
+double Calculation::read(Field box, std::u16string_view quantity) {
+  const double value = readNumber(box, quantity);
+  noteOfView(box);
+  return value;
+}
+
+void Calculation::noteOfView(Field box) {
+  if (const std::u16string own = view_.readNote(box); !own.empty()) note(box, own);
+}
+
+double Calculation::readNumber(Field box, std::u16string_view quantity) {
   readBoxes_.insert(box);
   const std::u16string text = view_.text(box);
   if (std::find(click_.read.begin(), click_.read.end(), box) == click_.read.end())
@@ -257,21 +259,22 @@ double Calculation::read(FieldId box, std::u16string_view quantity) {
   return reading.value;
 }
 
-double Calculation::readLength(FieldId box, std::u16string_view quantity) {
-  const double length = read(box, quantity);
+double Calculation::readLength(Field box, std::u16string_view quantity) {
+  const double length = readNumber(box, quantity);
   if (length < 0)
     note(box, u"الطول لا يكون سالبا، وحُسب بالعدد " + numberText(length) + u" كما كُتب.");
+  noteOfView(box);
   return length;
 }
 
-void Calculation::note(FieldId box, std::u16string_view note) {
+void Calculation::note(Field box, std::u16string_view note) {
   // The notes of one reading, each on the pupil's side of the same mark.
   std::u16string& notes = notes_[box];
   notes = notes.empty() ? std::u16string(note) : notes + u' ' + std::u16string(note);
   view_.setNote(box, notes);
 }
 
-void Calculation::forget(FieldId box) {
+void Calculation::forget(Field box) {
   if (notes_.erase(box) != 0) view_.setNote(box, {});
 }
 
@@ -296,7 +299,7 @@ double Calculation::value(const Formula& formula) {
   return value;
 }
 
-void Calculation::measure(FieldId result, const Formula& formula) {
+void Calculation::measure(Field result, const Formula& formula) {
   remember(result, formula);
   const double value = evaluate(formula);
   click_.values.setResult(formula, value);
@@ -358,7 +361,7 @@ Calculation::Answer Calculation::answerOf(const Formula& formula, const std::u16
           MathRow({MathName(name), MathSign(std::u16string(relation)), NumberMath(rounded)})};
 }
 
-void Calculation::leaveOut(FieldId result, std::u16string_view why) {
+void Calculation::leaveOut(Field result, std::u16string_view why) {
   const Result* known = find(result);
   if (known == nullptr ||
       std::find(click_.pending.begin(), click_.pending.end(), result) == click_.pending.end())
@@ -374,9 +377,10 @@ void Calculation::refuse(std::u16string_view sentence) {
   addLine(SolutionLine::Kind::Reason, std::u16string(sentence));
   click_.solution.stopped = true;
   click_.solution.why = sentence;
+  click_.refused = true;
 }
 
-void Calculation::done(FieldId result, const std::u16string& working) {
+void Calculation::done(Field result, const std::u16string& working) {
   view_.setWorking(result, working);
   worked_.insert(result);
   click_.pending.erase(std::remove(click_.pending.begin(), click_.pending.end(), result),
@@ -384,11 +388,11 @@ void Calculation::done(FieldId result, const std::u16string& working) {
 }
 
 void Calculation::stop(std::u16string_view why) {
-  for (const FieldId result : std::vector<FieldId>(click_.pending)) leaveOut(result, why);
+  for (const Field result : std::vector<Field>(click_.pending)) leaveOut(result, why);
 }
 
 std::u16string Calculation::faultSentence(const Fault& fault) const {
-  if (click_.place.box != nullptr)
+  if (click_.place.box)
     return fault.kind() == FaultKind::Overflow
                ? u"العدد المكتوب في خانة «" + view_.name(click_.place.box) +
                      u"» أكبر مما يحسبه البرنامج: اكتب فيها عددا أصغر."
@@ -398,7 +402,7 @@ std::u16string Calculation::faultSentence(const Fault& fault) const {
   return formula->faultSentence({fault.kind(), formula->name, click_.place.stage, click_.values});
 }
 
-void Calculation::edited(FieldId box) {
+void Calculation::edited(Field box) {
   forget(box);
   if (const Result* result = find(box)) {
     // A box that shows a result and takes the next number: what is typed is no result.

@@ -20,24 +20,30 @@
 
 namespace numora {
 
-// A field of a window as the calculation knows it: the window's own control, only compared.
-using FieldId = const void*;
+// A field of a topic: a box the pupil types a number in, a result the topic writes (the
+// temperature's box is both), or a group of options the pupil chooses one of. Each topic numbers
+// its own fields from 0; its window knows which control is which.
+struct Field {
+  int index = -1;  // -1: none
+  constexpr explicit operator bool() const { return index >= 0; }
+  friend constexpr auto operator<=>(Field, Field) = default;
+};
 
 // What a calculation shows, through the window's controls.
 class ResultView {
  public:
   virtual ~ResultView() = default;
   // A box's text, and its name for a sentence that points the pupil at it.
-  virtual std::u16string text(FieldId box) const = 0;
-  virtual std::u16string name(FieldId box) const = 0;
+  virtual std::u16string text(Field box) const = 0;
+  virtual std::u16string name(Field box) const = 0;
   // The window's own writing of a result field; it is not an edit. An empty text empties it.
-  virtual void setText(FieldId result, std::u16string_view text) = 0;
+  virtual void setText(Field result, std::u16string_view text) = 0;
   // The working behind a result field.
-  virtual void setWorking(FieldId field, std::u16string_view working) = 0;
+  virtual void setWorking(Field field, std::u16string_view working) = 0;
   // A note on how a box was read, shown with a mark on the box; an empty note takes it away.
-  virtual void setNote(FieldId box, std::u16string_view note) = 0;
+  virtual void setNote(Field box, std::u16string_view note) = 0;
   // A result out of date, and why; an empty sentence: up to date.
-  virtual void setStale(FieldId result, std::u16string_view sentence) = 0;
+  virtual void setStale(Field result, std::u16string_view sentence) = 0;
   // The box of a fault that stopped the calculation, with its plain sentence (maybe empty), and
   // of a failure that is no fault.
   virtual void showFault(const Fault& fault, std::u16string_view sentence) = 0;
@@ -50,6 +56,17 @@ class ResultView {
   virtual void setSolutionStale(std::u16string_view sentence) = 0;
   // What a screen reader says at the end of a click, without the pupil moving to the results.
   virtual void announce(std::u16string_view sentence) = 0;
+  // The option chosen in a group of options, counted from 0; -1 where none is.
+  virtual int chosen(Field options) const {
+    (void)options;
+    return -1;
+  }
+  // A note of the view's own on a box it has just given the text of (a text cut to the box's
+  // bound); empty for none.
+  virtual std::u16string readNote(Field box) const {
+    (void)box;
+    return {};
+  }
 };
 
 // The calculation of a topic window: each click of its calculate button reads the boxes, notes
@@ -65,14 +82,10 @@ class ResultView {
 class Calculation {
  public:
   Calculation(ResultView& view, Notation notation);
-  // A calculation of the same window (its results and their formulas, its problem, its button)
-  // that shows what it computes through another view, with no click behind it yet: an exercise
-  // worked out without showing it.
-  Calculation(const Calculation& window, ResultView& view);
 
   // A result field and its formula, whose words its working shows until it is computed. A
   // result's formula may change, as the temperature box's follows the chosen conversion.
-  void show(FieldId result, const Formula& formula);
+  void show(Field result, const Formula& formula);
   // The problem the window solves, stated from the numbers of each click, and how its answer
   // writes a fraction.
   void setProblem(ProblemOf problem, AnswerForm form) {
@@ -88,32 +101,36 @@ class Calculation {
   // A box's number, read leniently with the decimal separator, under the quantity's name. A box
   // whose text was not read whole (empty, no number, text after the number) gets a note that
   // says which number was used and what was ignored.
-  double read(FieldId box, std::u16string_view quantity);
+  double read(Field box, std::u16string_view quantity);
   // A length: read the same way, and a negative one is computed as it stands but noted.
-  double readLength(FieldId box, std::u16string_view quantity);
+  double readLength(Field box, std::u16string_view quantity);
   // Adds a note to a box read in this click; forget() takes a box's notes away once they no
   // longer hold (the pupil did what a refused click asked).
-  void note(FieldId box, std::u16string_view note);
-  void forget(FieldId box);
+  void note(Field box, std::u16string_view note);
+  void forget(Field box);
 
   // Computes a result with its formula, tests it for faults and writes it, with its working.
-  void measure(FieldId result, const Formula& formula);
+  void measure(Field result, const Formula& formula);
   // A formula's value, kept under its name for the workings, without writing it anywhere.
   double value(const Formula& formula);
   // A result this click does not compute, and why; it is emptied.
-  void leaveOut(FieldId result, std::u16string_view why);
+  void leaveOut(Field result, std::u16string_view why);
   // A click that cannot compute anything (nothing chosen to compute), and what the pupil should
   // do, in one sentence: the solution and the screen reader say it.
   void refuse(std::u16string_view sentence);
+  // Whether the last click was refused.
+  bool refused() const { return click_.refused; }
+  // The option chosen in a group of options, from 0; -1 where none is.
+  int chosen(Field options) const { return view_.chosen(options); }
   // The window's own message, shown where the handler stands.
   void showMessage(std::u16string_view text) { view_.showMessage(text); }
 
   // The pupil changed a box.
-  void edited(FieldId box);
+  void edited(Field box);
   // Whether a field is one of the window's results (the temperature box is both), and its
   // formula, the last one shown.
-  bool showsResult(FieldId field) const;
-  const Formula* formulaOf(FieldId field) const;
+  bool showsResult(Field field) const;
+  const Formula* formulaOf(Field field) const;
 
   std::u16string numberText(double value) const;
 
@@ -136,22 +153,25 @@ class Calculation {
 
  private:
   struct Result {
-    FieldId field;
+    Field field;
     const Formula* formula;
   };
   // Where a fault was raised: reading a box, or computing a formula and which of its stages.
   struct Place {
-    FieldId box = nullptr;
+    Field box = {};
     const Formula* formula = nullptr;
     std::u16string stage = {};
   };
 
+  // A box's number, read and noted as read() says, without the view's own note.
+  double readNumber(Field box, std::u16string_view quantity);
+  void noteOfView(Field box);
   // Keeps a result field's formula, the field's first or a new one.
-  void remember(FieldId result, const Formula& formula);
-  Result* find(FieldId field);
-  const Result* find(FieldId field) const;
+  void remember(Field result, const Formula& formula);
+  Result* find(Field field);
+  const Result* find(Field field) const;
   double evaluate(const Formula& formula);
-  void done(FieldId result, const std::u16string& working);
+  void done(Field result, const std::u16string& working);
   // The steps of a formula in the solution, its stages once per click; an empty result is
   // written from the value.
   void addSteps(const Formula& formula, std::u16string_view resultText);
@@ -181,9 +201,9 @@ class Calculation {
   Notation notation_;
   std::u16string buttonCaption_ = u"احسب";
   std::vector<Result> results_;  // in the order they were shown
-  std::set<FieldId> readBoxes_;  // every box a calculation has read
-  std::set<FieldId> worked_;     // the results whose working a click wrote, not their formula's
-  std::map<FieldId, std::u16string> notes_;
+  std::set<Field> readBoxes_;    // every box a calculation has read
+  std::set<Field> worked_;       // the results whose working a click wrote, not their formula's
+  std::map<Field, std::u16string> notes_;
   std::optional<Solution> shown_;  // the last solution shown
   std::u16string outOfDate_;       // why it is out of date, once an edit has made it so
   ProblemOf problem_;
@@ -197,12 +217,12 @@ class Calculation {
   };
   // What one click gathers as it runs; each click begins with a new one.
   struct Click {
-    std::vector<FieldId> pending;  // the results not written yet
+    std::vector<Field> pending;  // the results not written yet
     Values values;
     Place place;
     Solution solution;                   // of the click under way, or of the last one
     std::set<std::u16string> said;       // the steps and sentences the solution has, each said once
-    std::vector<FieldId> read;           // the boxes, in the order they were read
+    std::vector<Field> read;             // the boxes, in the order they were read
     std::vector<std::u16string> spoken;  // the results with their names
     std::u16string firstReason;
     // Where the last exact answer in terms of π stands in the solution's lines.
@@ -211,6 +231,7 @@ class Calculation {
     std::vector<Answer> answers;  // in the order they were measured
     // The click has run to its end: its results stand, and an edited box makes them out of date.
     bool ended = false;
+    bool refused = false;
   };
   Click click_;
 };

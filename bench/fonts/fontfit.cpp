@@ -333,29 +333,29 @@ void Type(QWidget* target, const QString& text) {
 // where the window allows.
 QStringList Inputs(FormId id) {
   switch (id) {
-    case FormId::Form2:
+    case FormId::Root:
       return {"3", "-27"};
-    case FormId::Form3:
+    case FormId::Power:
       return {"-2", "15"};
-    case FormId::Form4:
+    case FormId::Trapezoid:
       return {"2.5", "3.5", "3"};
-    case FormId::Form5:
+    case FormId::Circle:
       return {"7"};
-    case FormId::Form6:
+    case FormId::Rectangle:
       return {"3", "4"};
-    case FormId::Form7:
+    case FormId::Cuboid:
       return {"3", "94", "4"};
-    case FormId::Form8:
+    case FormId::Triangle:
       return {"6", "4.5"};
-    case FormId::Form9:
+    case FormId::Sphere:
       return {"2"};
-    case FormId::Form11:
+    case FormId::Pythagoras:
       return {"3", "4"};
-    case FormId::Form12:
+    case FormId::Cylinder:
       return {"2", "5"};
-    case FormId::Form13:
+    case FormId::Quadratic:
       return {"2", "3", "1"};
-    case FormId::Form15:
+    case FormId::Temperature:
       return {"-40"};
     default:
       return {};
@@ -378,10 +378,10 @@ int Screenshots(const QString& folder, int percent, const QString& formulas, con
   if (formulas == QLatin1String("ltr")) registry.formulas().set(FormulaDirection::LeftToRight);
   if (formulas == QLatin1String("rtl")) registry.formulas().set(FormulaDirection::RightToLeft);
   // Zoomed as a pupil does it, with Ctrl and + in the first window, before the others are made.
-  registry.show(FormId::Form14);
+  registry.show(FormId::Splash);
   for (int step = 0; registry.zoom().percent() < percent && step < 10; ++step) {
     QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier, QStringLiteral("+"));
-    QApplication::sendEvent(&registry.form(FormId::Form14), &plus);
+    QApplication::sendEvent(&registry.form(FormId::Splash), &plus);
   }
   if (registry.zoom().percent() != percent) {
     std::fprintf(stderr, "no zoom of %d %%: the steps reach %d %%\n", percent,
@@ -408,11 +408,12 @@ int Screenshots(const QString& folder, int percent, const QString& formulas, con
       boxes[i]->setFocus();
       Type(boxes[i], inputs[i]);
     }
-    if (id == FormId::Form15)
+    if (id == FormId::Temperature)
       if (auto* option = window.findChild<QRadioButton*>(QStringLiteral("Option1")))
         option->click();
-    if (id == FormId::Form16) Type(window.focusWidget(), QStringLiteral("5-9*3="));
-    const char* calculate = (id == FormId::Form9 || id == FormId::Form11) ? "Command2" : "Command1";
+    if (id == FormId::Calculator) Type(window.focusWidget(), QStringLiteral("5-9*3="));
+    const char* calculate =
+        (id == FormId::Sphere || id == FormId::Pythagoras) ? "Command2" : "Command1";
     if (!inputs.isEmpty())
       if (auto* button = window.findChild<QPushButton*>(QLatin1String(calculate))) button->click();
     QApplication::processEvents();

@@ -72,7 +72,7 @@ void Pastes(Registry& registry) {
   } kinds[] = {{"digits", QStringLiteral("7")},
                {"marks", QString(QChar(0x200F))},
                {"letters", QStringLiteral(u"نق")}};
-  FormWindow& window = registry.form(FormId::Form5);
+  FormWindow& window = registry.form(FormId::Circle);
   window.show();
   auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
   auto* calculate = window.findChild<QPushButton*>(QStringLiteral("Command1"));
@@ -180,8 +180,8 @@ int main(int argc, char** argv) {
   }
   std::printf("\nResident memory (MiB) after calculations in one window:\n");
   std::printf("%-10s %10s %10s %10s %12s\n", "window", "100", "1,000", "10,000", "kB/click");
-  Calculations(registry, FormId::Form5, "circle", {{"Text1", "7"}});
-  Calculations(registry, FormId::Form13, "quadratic",
+  Calculations(registry, FormId::Circle, "circle", {{"Text1", "7"}});
+  Calculations(registry, FormId::Quadratic, "quadratic",
                {{"Text1", "2"}, {"Text2", "-7"}, {"Text3", "3"}});
   if (!onlyMemory) HugeSettings();
   return 0;

@@ -37,19 +37,19 @@ void Click(benchmark::State& state, FormId id, const char* button,
 
 // The quadratic: a stage, two roots with exact answers, the parabola.
 void QuadraticClick(benchmark::State& state) {
-  Click(state, FormId::Form13, "Command1", {{"Text1", "1"}, {"Text2", "-5"}, {"Text3", "3"}});
+  Click(state, FormId::Quadratic, "Command1", {{"Text1", "1"}, {"Text2", "-5"}, {"Text3", "3"}});
 }
 BENCHMARK(QuadraticClick)->Unit(benchmark::kMillisecond);
 
 // The cylinder: three results, a solid in an oblique view.
 void CylinderClick(benchmark::State& state) {
-  Click(state, FormId::Form12, "Command1", {{"Text1", "7"}, {"Text2", "2.5"}});
+  Click(state, FormId::Cylinder, "Command1", {{"Text1", "7"}, {"Text2", "2.5"}});
 }
 BENCHMARK(CylinderClick)->Unit(benchmark::kMillisecond);
 
 // Pythagoras: a root simplified exactly, three squares.
 void PythagorasClick(benchmark::State& state) {
-  Click(state, FormId::Form11, "Command2", {{"Text1", "2"}, {"Text2", "4"}});
+  Click(state, FormId::Pythagoras, "Command2", {{"Text1", "2"}, {"Text2", "4"}});
 }
 BENCHMARK(PythagorasClick)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "app/Registry.h"
+#include "app/Topics.h"
 #include "app/WorksheetDialog.h"
 #include "bench/BenchProgram.h"
 #include "ui/frame/Services.h"
@@ -32,11 +33,9 @@ WorksheetChoice EveryTopic(int copies, int count) {
                          .seed = 777,
                          .copies = copies,
                          .keys = KeysPlace::AfterEachCopy};
-  for (const SheetTopicRow& row : kSheetTopics) {
-    auto& window = dynamic_cast<TopicWindow&>(TheProgram().registry.form(row.form));
-    if (window.exercises() != nullptr)
-      choice.topics.push_back({std::u16string(row.caption), &window, window.exercises()});
-  }
+  for (const TopicEntry& row : Topics())
+    if (row.topic->exercises != nullptr)
+      choice.topics.push_back({std::u16string(row.caption), row.topic});
   return choice;
 }
 

@@ -33,14 +33,13 @@ struct Row {
 std::u16string Click(const Row& row, FaultKind& raised, std::u16string& shown) {
   testing::FakeView view;
   Calculation calculation(view, u'.');
-  const int fields[4] = {};
-  const FieldId result = &fields[3];
+  const Field result{3};
   calculation.show(result, row.formula);
   calculation.run([&] {
     for (std::size_t i = 0; i < row.inputs.size(); ++i) {
-      view.names[&fields[i]] = row.inputs[i].first;
-      view.texts[&fields[i]] = NumberToText(row.inputs[i].second, u'.');
-      calculation.read(&fields[i], row.inputs[i].first);
+      view.names[Field{static_cast<int>(i)}] = row.inputs[i].first;
+      view.texts[Field{static_cast<int>(i)}] = NumberToText(row.inputs[i].second, u'.');
+      calculation.read(Field{static_cast<int>(i)}, row.inputs[i].first);
     }
     calculation.measure(result, row.formula);
   });

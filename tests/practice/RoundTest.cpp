@@ -9,86 +9,23 @@
 #include "practice/Round.h"
 #include "topics/algebra/AlgebraFormulas.h"
 #include "topics/algebra/AlgebraProblems.h"
+#include "topics/algebra/AlgebraTopics.h"
 #include "topics/geometry/GeometryFormulas.h"
 #include "topics/geometry/GeometryProblems.h"
+#include "topics/geometry/GeometryTopics.h"
 
 namespace numora {
 namespace {
 
-// A window's fields as strings, for working an exercise out without a window.
-struct Fields final : ResultView {
-  std::map<FieldId, std::u16string> texts, names;
-  std::u16string text(FieldId box) const override { return texts.count(box) ? texts.at(box) : u""; }
-  std::u16string name(FieldId box) const override { return names.at(box); }
-  void setText(FieldId result, std::u16string_view text) override { texts[result] = text; }
-  void setWorking(FieldId, std::u16string_view) override {}
-  void setNote(FieldId, std::u16string_view) override {}
-  void setStale(FieldId, std::u16string_view) override {}
-  void showFault(const Fault&, std::u16string_view) override {}
-  void showFailure(std::u16string_view) override {}
-  void showMessage(std::u16string_view) override {}
-  void showSolution(const Solution&) override {}
-  void setSolutionStale(std::u16string_view) override {}
-  void announce(std::u16string_view) override {}
-};
-
-// The circle window and the quadratic window, as their handlers read and write.
+// The circle topic and the quadratic topic, posing an exercise in a round as their windows do.
 struct Window {
-  Fields fields;
-  Calculation calculation{fields, u'.'};
-  int places[5] = {};
-  FieldId in[3] = {&places[0], &places[1], &places[2]};
-  FieldId out[2] = {&places[3], &places[4]};
-  std::function<void(Calculation&)> handler;
+  const Topic* topic;
+  static Window Circle() { return {&CircleTopic}; }
+  static Window Quadratic() { return {&QuadraticTopic}; }
 
-  static Window Circle() {
-    Window window;
-    window.fields.names = {{window.in[0], u"نصف القطر"},
-                           {window.out[0], u"مساحة الدائرة"},
-                           {window.out[1], u"محيط الدائرة"}};
-    window.calculation.show(window.out[0], CircleArea);
-    window.calculation.show(window.out[1], CircleCircumference);
-    window.calculation.setProblem(CircleProblem, AnswerForm::Decimals);
-    return window;
-  }
-  static Window Quadratic() {
-    Window window;
-    window.fields.names = {{window.in[0], u"A"},
-                           {window.in[1], u"B"},
-                           {window.in[2], u"C"},
-                           {window.out[0], u"الحل الأول"},
-                           {window.out[1], u"الحل الثاني"}};
-    window.calculation.show(window.out[0], FirstRoot);
-    window.calculation.show(window.out[1], SecondRoot);
-    window.calculation.setProblem(QuadraticProblem, AnswerForm::Fractions);
-    return window;
-  }
-  void solveCircle(Calculation& click) const {
-    click.readLength(in[0], kRadius);
-    click.measure(out[0], CircleArea);
-    click.measure(out[1], CircleCircumference);
-  }
-  void solveQuadratic(Calculation& click) const {
-    click.read(in[0], kA);
-    click.read(in[1], kB);
-    click.read(in[2], kC);
-    if (click.value(Discriminant) < 0) {
-      click.leaveOut(out[0], kNoRealRoot);
-      click.leaveOut(out[1], kNoRealRoot);
-      return;
-    }
-    click.measure(out[0], FirstRoot);
-    click.measure(out[1], SecondRoot);
-  }
-  bool circle() const { return fields.names.size() == 3; }
-
-  // Poses the exercise in the round, worked out as the window would.
   bool pose(PracticeRound& round, const Exercise& exercise) const {
-    WorkedExercise worked = Work(exercise, calculation, fields, [this](Calculation& click) {
-      circle() ? solveCircle(click) : solveQuadratic(click);
-    });
-    return round.pose(exercise, std::move(worked),
-                      [this](FieldId field) { return fields.names.at(field); });
+    return round.pose(exercise, WorkOut(*topic, exercise, u'.'),
+                      [this](Field field) { return std::u16string(topic->name(field)); });
   }
 };
 
@@ -200,8 +137,8 @@ TEST(PracticeRound, TellsTheProblemAndWhatToCompute) {
   PracticeRound round(Circles, Level::Easy, 1, {});
   ASSERT_TRUE(circle.pose(round, Circle(7)));
   EXPECT_EQ(WithoutBidiMarks(round.problem()), u"دائرة نصف قطرها 7");
-  EXPECT_EQ(round.instruction(),
-            u"احسب مساحة الدائرة ومحيط الدائرة. " + RoundingInstruction(2) + u".");
+  // The circle's results have no names of their own: their formulas name them.
+  EXPECT_EQ(round.instruction(), u"احسب المساحة والمحيط. " + RoundingInstruction(2) + u".");
   ASSERT_EQ(round.asked().size(), 2U);
   EXPECT_EQ(round.asked()[1].resultText, u"43.96");
 

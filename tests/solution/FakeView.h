@@ -12,19 +12,19 @@ namespace numora::testing {
 
 // The fields of a window, each a string of its own, and what the calculation shows in them.
 struct FakeView final : ResultView {
-  std::map<FieldId, std::u16string> texts, names, workings, notes, stale;
+  std::map<Field, std::u16string> texts, names, workings, notes, stale;
   // "<fault number>: <sentence>", "failure: <what>" or "message: <text>"
   std::vector<std::u16string> boxes;
   std::vector<FaultKind> faults;  // of the fault boxes, in order
 
-  std::u16string text(FieldId box) const override { return texts.count(box) ? texts.at(box) : u""; }
-  std::u16string name(FieldId box) const override { return names.at(box); }
-  void setText(FieldId result, std::u16string_view text) override { texts[result] = text; }
-  void setWorking(FieldId field, std::u16string_view working) override {
+  std::u16string text(Field box) const override { return texts.count(box) ? texts.at(box) : u""; }
+  std::u16string name(Field box) const override { return names.at(box); }
+  void setText(Field result, std::u16string_view text) override { texts[result] = text; }
+  void setWorking(Field field, std::u16string_view working) override {
     workings[field] = Plain(working);
   }
-  void setNote(FieldId box, std::u16string_view note) override { notes[box] = note; }
-  void setStale(FieldId result, std::u16string_view sentence) override { stale[result] = sentence; }
+  void setNote(Field box, std::u16string_view note) override { notes[box] = note; }
+  void setStale(Field result, std::u16string_view sentence) override { stale[result] = sentence; }
   void showFault(const Fault& fault, std::u16string_view sentence) override {
     faults.push_back(fault.kind());
     boxes.push_back(std::u16string(1, u'0' + fault.number() % 10) + u": " +

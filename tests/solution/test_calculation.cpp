@@ -34,8 +34,7 @@ const Formula kRoot{u"ر", Sqrt(Shown(kDifference)) / y, Sentence};
 struct Window {
   FakeView view;
   Calculation calculation{view, u','};
-  const int fields[4] = {};
-  FieldId first = &fields[0], second = &fields[1], sum = &fields[2], root = &fields[3];
+  Field first{0}, second{1}, sum{2}, root{3};
 
   Window() {
     view.names = {{first, u"الأول"}, {second, u"الثاني"}};
@@ -220,14 +219,14 @@ TEST(Calculation, AnswersInTermsOfPiSayOnceThatTheDecimalTakesPiAsThreePointOneF
       for (const bool fault : {false, true}) {
         FakeView view;
         Calculation calculation(view, Notation(region.numerals, style));
-        const int fields[4] = {};
-        view.names = {{&fields[0], u"نصف القطر"}};
-        view.texts[&fields[0]] = u"2";
+        const Field fields[4] = {Field{0}, Field{1}, Field{2}, Field{3}};
+        view.names = {{fields[0], u"نصف القطر"}};
+        view.texts[fields[0]] = u"2";
         calculation.run([&] {
-          calculation.read(&fields[0], u"س");
-          calculation.measure(&fields[1], area);
-          calculation.measure(&fields[2], round);
-          calculation.measure(&fields[3], half);  // no π, and its decimal says it all
+          calculation.read(fields[0], u"س");
+          calculation.measure(fields[1], area);
+          calculation.measure(fields[2], round);
+          calculation.measure(fields[3], half);  // no π, and its decimal says it all
           if (fault) throw Fault(FaultKind::Overflow);
         });
         const std::vector<SolutionLine>& lines = view.solution.lines;
@@ -271,16 +270,16 @@ TEST(Calculation, TheAnswerWritesEachResultAsTheProblemAsksForIt) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - cases));
     FakeView view;
     Calculation calculation{view, u','};
-    const int fields[5] = {};
-    view.names = {{&fields[0], u"الأول"}, {&fields[1], u"الثاني"}};
-    view.texts = {{&fields[0], c.first}, {&fields[1], c.second}};
+    const Field fields[5] = {Field{0}, Field{1}, Field{2}, Field{3}, Field{4}};
+    view.names = {{fields[0], u"الأول"}, {fields[1], u"الثاني"}};
+    view.texts = {{fields[0], c.first}, {fields[1], c.second}};
     calculation.setProblem({}, c.form);
     calculation.run([&] {
-      calculation.read(&fields[0], u"س");
-      calculation.read(&fields[1], u"ص");
-      calculation.measure(&fields[2], low);
-      calculation.measure(&fields[3], high);
-      calculation.measure(&fields[4], third);
+      calculation.read(fields[0], u"س");
+      calculation.read(fields[1], u"ص");
+      calculation.measure(fields[2], low);
+      calculation.measure(fields[3], high);
+      calculation.measure(fields[4], third);
     });
     std::vector<std::u16string> answer;
     for (const SolutionLine& line : view.solution.lines) {
@@ -322,12 +321,12 @@ TEST(Calculation, AMeasureIsAnsweredWithItsUnit) {
           return Stated(u"دائرة نصف قطرها {س}", values, notation, Unit::Length);
         },
         AnswerForm::Decimals);
-    const int fields[2] = {};
-    view.names[&fields[0]] = u"نصف القطر";
-    view.texts[&fields[0]] = u"2";
+    const Field fields[2] = {Field{0}, Field{1}};
+    view.names[fields[0]] = u"نصف القطر";
+    view.texts[fields[0]] = u"2";
     calculation.run([&] {
-      calculation.read(&fields[0], u"س");
-      calculation.measure(&fields[1], area);
+      calculation.read(fields[0], u"س");
+      calculation.measure(fields[1], area);
     });
     const std::vector<SolutionLine>& lines = view.solution.lines;
     const auto plain = [](std::u16string text) {
@@ -338,7 +337,7 @@ TEST(Calculation, AMeasureIsAnsweredWithItsUnit) {
     EXPECT_EQ(plain(lines.front().text), c.problem);
     EXPECT_EQ(plain(lines.back().text), c.answer);
     EXPECT_EQ(plain(LinearText(*lines.back().formula, notation.direction)), c.answer);
-    EXPECT_EQ(view.texts[&fields[1]], NumberToText(12.56, notation));
+    EXPECT_EQ(view.texts[fields[1]], NumberToText(12.56, notation));
   }
 }
 

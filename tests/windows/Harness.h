@@ -135,7 +135,7 @@ bool TabTo(QWidget& window, const char* name) {
 // The button that computes ("احسب", or "حساب"): Command2 in the Pythagoras and sphere windows,
 // Command1 elsewhere.
 inline QPushButton* CalculateButton(Program& program, FormId id) {
-  const bool second = id == FormId::Form11 || id == FormId::Form9;
+  const bool second = id == FormId::Pythagoras || id == FormId::Sphere;
   return program.registry.form(id).findChild<QPushButton*>(second ? "Command2" : "Command1");
 }
 
@@ -151,19 +151,20 @@ inline bool Solve(Program& program, FormId id, const QStringList& inputs) {
 }
 
 // The topic windows, each with a calculate button and results.
-constexpr FormId kTopicWindows[] = {FormId::Form2,  FormId::Form3,  FormId::Form4,  FormId::Form5,
-                                    FormId::Form6,  FormId::Form7,  FormId::Form8,  FormId::Form9,
-                                    FormId::Form11, FormId::Form12, FormId::Form13, FormId::Form15};
+constexpr FormId kTopicWindows[] = {FormId::Root,     FormId::Power,     FormId::Trapezoid,
+                                    FormId::Circle,   FormId::Rectangle, FormId::Cuboid,
+                                    FormId::Triangle, FormId::Sphere,    FormId::Pythagoras,
+                                    FormId::Cylinder, FormId::Quadratic, FormId::Temperature};
 
 // The fields a calculation writes: the framed labels, the quadratic's roots, the temperature box.
 inline std::vector<QWidget*> ResultFields(FormWindow& window, FormId id) {
   std::vector<QWidget*> fields;
   for (QLabel* label : window.findChildren<QLabel*>())
     if (label->frameShape() == QFrame::Panel) fields.push_back(label);
-  if (id == FormId::Form13)
+  if (id == FormId::Quadratic)
     for (const char* name : {"Text4", "Text5"})
       fields.push_back(window.findChild<QLineEdit*>(name));
-  if (id == FormId::Form15) fields.push_back(window.findChild<QLineEdit*>("Text1"));
+  if (id == FormId::Temperature) fields.push_back(window.findChild<QLineEdit*>("Text1"));
   return fields;
 }
 

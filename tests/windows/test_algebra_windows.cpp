@@ -15,8 +15,8 @@
 #include <ranges>
 
 #include "tests/windows/Harness.h"
-#include "topics/algebra/PowerWindow.h"
-#include "topics/algebra/QuadraticWindow.h"
+#include "topics/algebra/AlgebraTopics.h"
+#include "ui/solution/TopicWindow.h"
 
 using namespace numora;
 using numora::testing::Calculate;
@@ -36,10 +36,10 @@ struct Case {
 
 // For each window, inputs whose result no row of the fault table shows before its fault.
 const Case kAfterAFault[] = {
-    {FormId::Form2, {"Text1", "2", "Text2", "9"}, {"Label1", "3"}},
-    {FormId::Form3, {"Text1", "3", "Text2", "2"}, {"Label1", "9"}},
-    {FormId::Form11, {"Text1", "6", "Text2", "8"}, {"Label1", "10"}},
-    {FormId::Form13, {"Text1", "1", "Text2", "0", "Text3", "-4"}, {"Text4", "-2", "Text5", "2"}},
+    {FormId::Root, {"Text1", "2", "Text2", "9"}, {"Label1", "3"}},
+    {FormId::Power, {"Text1", "3", "Text2", "2"}, {"Label1", "9"}},
+    {FormId::Pythagoras, {"Text1", "6", "Text2", "8"}, {"Label1", "10"}},
+    {FormId::Quadratic, {"Text1", "1", "Text2", "0", "Text3", "-4"}, {"Text4", "-2", "Text5", "2"}},
 };
 
 }  // namespace
@@ -70,13 +70,13 @@ void AlgebraWindowsTest::eachWindowShowsWhatItComputes_data() {
   QTest::addColumn<FormId>("id");
   QTest::addColumn<QStringList>("inputs");
   QTest::addColumn<QStringList>("shown");
-  QTest::newRow("roots") << FormId::Form2 << QStringList{"Text1", "3", "Text2", "-27"}
+  QTest::newRow("roots") << FormId::Root << QStringList{"Text1", "3", "Text2", "-27"}
                          << QStringList{"Label1", "-3"};
-  QTest::newRow("powers") << FormId::Form3 << QStringList{"Text1", "2", "Text2", "10"}
+  QTest::newRow("powers") << FormId::Power << QStringList{"Text1", "2", "Text2", "10"}
                           << QStringList{"Label1", "1024"};
-  QTest::newRow("Pythagoras") << FormId::Form11 << QStringList{"Text1", "5", "Text2", "12"}
+  QTest::newRow("Pythagoras") << FormId::Pythagoras << QStringList{"Text1", "5", "Text2", "12"}
                               << QStringList{"Label1", "13"};
-  QTest::newRow("quadratic") << FormId::Form13
+  QTest::newRow("quadratic") << FormId::Quadratic
                              << QStringList{"Text1", "2", "Text2", "3", "Text3", "1"}
                              << QStringList{"Text4", "-1", "Text5", "-0.5"};
 }
@@ -95,17 +95,17 @@ void AlgebraWindowsTest::eachWindowShowsWhatItComputes() {
 void AlgebraWindowsTest::resultsAndInputsTakeTheUsersSeparator() {
   Program program(u',');
   const Case cases[] = {
-      {FormId::Form2, {"Text1", "-2", "Text2", "4"}, {"Label1", "0,5"}},
-      {FormId::Form11, {"Text1", "1.5", "Text2", "2"}, {"Label1", "2,5"}},
-      {FormId::Form13,
+      {FormId::Root, {"Text1", "-2", "Text2", "4"}, {"Label1", "0,5"}},
+      {FormId::Pythagoras, {"Text1", "1.5", "Text2", "2"}, {"Label1", "2,5"}},
+      {FormId::Quadratic,
        {"Text1", "2", "Text2", "3", "Text3", "1"},
        {"Text4", "-1", "Text5", "-0,5"}},
       // The user's separator is a decimal point in the boxes too: "0,5" reads as a half, so that
       // a result written "2,5" reads back as the same number.
-      {FormId::Form13,
+      {FormId::Quadratic,
        {"Text1", "1", "Text2", "0,5", "Text3", "-1"},
        {"Text4", "-1,28077640640442", "Text5", "0,780776406404415"}},
-      {FormId::Form11, {"Text1", "1,5", "Text2", "2"}, {"Label1", "2,5"}},
+      {FormId::Pythagoras, {"Text1", "1,5", "Text2", "2"}, {"Label1", "2,5"}},
   };
   for (const Case& one : cases) {
     QVERIFY(Solve(program, one.id, one.inputs));
@@ -124,19 +124,19 @@ void AlgebraWindowsTest::aFaultEmptiesTheResultsItStopped_data() {
   QTest::addColumn<int>("number");
   QTest::addColumn<QStringList>("shown");
   QTest::newRow("fractional index, negative radicand")
-      << FormId::Form2 << QStringList{"Text1", "3", "Text2", "-27"}
+      << FormId::Root << QStringList{"Text1", "3", "Text2", "-27"}
       << QStringList{"Text1", "2.5", "Text2", "-4"} << 5 << QStringList{"Label1", "-3"};
   auto powers = [](const char* tag, const char* base, const char* exponent, int number) {
-    QTest::newRow(tag) << FormId::Form3 << QStringList{"Text1", "2", "Text2", "3"}
+    QTest::newRow(tag) << FormId::Power << QStringList{"Text1", "2", "Text2", "3"}
                        << QStringList{"Text1", base, "Text2", exponent} << number
                        << QStringList{"Label1", "8"};
   };
   powers("zero to a negative power", "0", "-1", 11);
   QTest::newRow("sum of squares beyond the range")
-      << FormId::Form11 << QStringList{"Text1", "3", "Text2", "4"}
+      << FormId::Pythagoras << QStringList{"Text1", "3", "Text2", "4"}
       << QStringList{"Text1", "1.2e154", "Text2", "1.2e154"} << 6 << QStringList{"Label1", "5"};
   QTest::newRow("a = 0 and b > 0: the first root divides by 0")
-      << FormId::Form13 << QStringList{"Text1", "2", "Text2", "3", "Text3", "1"}
+      << FormId::Quadratic << QStringList{"Text1", "2", "Text2", "3", "Text3", "1"}
       << QStringList{"Text1", ""} << 11 << QStringList{"Text4", "-1", "Text5", "-0.5"};
 }
 
@@ -174,71 +174,71 @@ void AlgebraWindowsTest::aFaultEmptiesTheResultsItStopped() {
 
 void AlgebraWindowsTest::quadraticMessageEmptiesTheRoots() {
   Program program;
-  auto& window = program.form<QuadraticWindow>(FormId::Form13);
+  auto& window = program.form<TopicWindow>(FormId::Quadratic);
   window.show();
   QVERIFY(Type(window, {"Text1", "1", "Text2", "0", "Text3", "-4"}));
-  window.calculate->click();
+  window.calculateButton()->click();
   QVERIFY(Type(window, {"Text3", "1"}));
-  window.calculate->click();
+  window.calculateButton()->click();
   QCOMPARE(program.messages.shown.size(), std::size_t{1});
   const Message& box = program.messages.shown[0];
   QCOMPARE(box.caption, QStringLiteral("Numora"));
   QCOMPARE(box.text, QStringLiteral(u"المعادلة لاتحل"));
   QCOMPARE(box.icon, Message::Icon::None);
-  QCOMPARE(window.firstRoot->text(), QString());
-  QCOMPARE(window.secondRoot->text(), QString());
+  QCOMPARE(window.box(quadratic::firstRoot)->text(), QString());
+  QCOMPARE(window.box(quadratic::secondRoot)->text(), QString());
 }
 
 void AlgebraWindowsTest::quadraticKeepsItsFirstRootWhenTheSecondFaults() {
   Program program;
-  auto& window = program.form<QuadraticWindow>(FormId::Form13);
+  auto& window = program.form<TopicWindow>(FormId::Quadratic);
   window.show();
   // What the user types into the root boxes plays no part: the first root overwrites it, and the
   // second, stopped by the fault, is emptied.
-  QTest::keyClicks(window.firstRoot, "abc");
-  QTest::keyClicks(window.secondRoot, "9");
+  QTest::keyClicks(window.box(quadratic::firstRoot), "abc");
+  QTest::keyClicks(window.box(quadratic::secondRoot), "9");
   // With a tiny a, −b − √d cancels to 0 while −b + √d over a + a is beyond the range.
   QVERIFY(Type(window, {"Text1", "1e-300", "Text2", "-1e10", "Text3", "0"}));
-  window.calculate->click();
-  QCOMPARE(window.firstRoot->text(), QStringLiteral("0"));
-  QCOMPARE(window.secondRoot->text(), QString());
+  window.calculateButton()->click();
+  QCOMPARE(window.box(quadratic::firstRoot)->text(), QStringLiteral("0"));
+  QCOMPARE(window.box(quadratic::secondRoot)->text(), QString());
   QCOMPARE(program.messages.shown.size(), std::size_t{1});
   QVERIFY(program.messages.shown[0].text.contains("6:"));
 }
 
 void AlgebraWindowsTest::powersKeepTheirTextAcrossAVisitToTheMainMenu() {
   Program program;
-  program.registry.show(FormId::Form3);
-  auto& window = program.form<PowerWindow>(FormId::Form3);
-  window.base->setText("1.5");
-  window.exponent->setText("2");
-  window.calculate->click();
-  window.mainMenu->click();
+  program.registry.show(FormId::Power);
+  auto& window = program.form<TopicWindow>(FormId::Power);
+  window.box(power::base)->setText("1.5");
+  window.box(power::exponent)->setText("2");
+  window.calculateButton()->click();
+  window.mainMenuButton()->click();
   QVERIFY(!window.isVisible());
-  program.registry.show(FormId::Form3);
-  QCOMPARE(window.base->text(), QStringLiteral("1.5"));
-  QCOMPARE(window.exponent->text(), QStringLiteral("2"));
-  QCOMPARE(window.power->text(), QStringLiteral("2.25"));
+  program.registry.show(FormId::Power);
+  QCOMPARE(window.box(power::base)->text(), QStringLiteral("1.5"));
+  QCOMPARE(window.box(power::exponent)->text(), QStringLiteral("2"));
+  QCOMPARE(window.resultLabel(power::result)->text(), QStringLiteral("2.25"));
 }
 
 void AlgebraWindowsTest::quadraticTabsThroughItsBoxes() {
   Program program;
-  auto& window = program.form<QuadraticWindow>(FormId::Form13);
+  auto& window = program.form<TopicWindow>(FormId::Quadratic);
   window.show();
   QStringList walked;
-  QWidget* widget = window.coefficientA;
+  QWidget* widget = window.box(quadratic::a);
   do {
     if (widget->focusPolicy() & Qt::TabFocus) walked << widget->objectName();
     widget = widget->nextInFocusChain();
-  } while (widget != window.coefficientA && walked.size() < 20);
+  } while (widget != window.box(quadratic::a) && walked.size() < 20);
   QCOMPARE(walked, (QStringList{"Text1", "Text2", "Text3", "Command1", "Text4", "Text5", "Command2",
                                 "PracticeStart", "PracticeWorksheet"}));
-  QCOMPARE(window.focusWidget(), window.coefficientA);
+  QCOMPARE(window.focusWidget(), window.box(quadratic::a));
 }
 
 void AlgebraWindowsTest::boxesAndResultsAreNamedForAssistiveTechnology() {
   Program program;
-  for (FormId id : {FormId::Form2, FormId::Form11, FormId::Form13}) {
+  for (FormId id : {FormId::Root, FormId::Pythagoras, FormId::Quadratic}) {
     const FormWindow& window = program.registry.form(id);
     QSet<QString> names;
     for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
@@ -254,68 +254,70 @@ void AlgebraWindowsTest::boxesAndResultsAreNamedForAssistiveTechnology() {
       QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
     }
   }
-  const auto& quadratic = program.form<QuadraticWindow>(FormId::Form13);
-  QVERIFY(!quadratic.firstRoot->accessibleDescription().isEmpty());
-  QVERIFY(!quadratic.secondRoot->accessibleDescription().isEmpty());
+  const auto& quadratic = program.form<TopicWindow>(FormId::Quadratic);
+  QVERIFY(!quadratic.box(quadratic::firstRoot)->accessibleDescription().isEmpty());
+  QVERIFY(!quadratic.box(quadratic::secondRoot)->accessibleDescription().isEmpty());
 }
 
 void AlgebraWindowsTest::quadraticRootsSitInTheirFrame() {
   Program program;
-  auto& window = program.form<QuadraticWindow>(FormId::Form13);
+  auto& window = program.form<TopicWindow>(FormId::Quadratic);
   window.show();
-  const QList<QWidget*> inside = {window.firstRoot, window.secondRoot, window.rootCaptions[0],
-                                  window.orCaption, window.rootCaptions[1]};
-  QCOMPARE(window.rootsFrame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
-           inside.size());
+  // The two roots, their captions "= س" and the "أو" between them.
+  const QList<QWidget*> inside =
+      window.findChild<QGroupBox*>()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  QCOMPARE(inside.size(), 5);
+  QVERIFY(inside.contains(window.box(quadratic::firstRoot)));
+  QVERIFY(inside.contains(window.box(quadratic::secondRoot)));
+  QCOMPARE(window.findChild<QGroupBox*>()->findChildren<QLabel*>().size(), 3);
   for (QWidget* control : inside) {
-    QCOMPARE(control->parentWidget(), window.rootsFrame);
-    QVERIFY2(window.rootsFrame->rect().contains(control->geometry()),
+    QVERIFY2(window.findChild<QGroupBox*>()->rect().contains(control->geometry()),
              qPrintable(control->objectName()));
   }
 }
 
 void AlgebraWindowsTest::enterCalculatesOrPressesTheFocusedButton() {
   Program program;
-  program.registry.show(FormId::Form3);
-  auto& window = program.form<PowerWindow>(FormId::Form3);
+  program.registry.show(FormId::Power);
+  auto& window = program.form<TopicWindow>(FormId::Power);
   QVERIFY(Type(window, {"Text1", "2", "Text2", "10"}));
   // Enter in a text box calculates, as in any form.
-  QTest::keyClick(window.exponent, Qt::Key_Return);
-  QCOMPARE(window.power->text(), QStringLiteral("1024"));
-  window.exponent->setText("3");
-  QTest::keyClick(window.exponent, Qt::Key_Enter, Qt::KeypadModifier);
-  QCOMPARE(window.power->text(), QStringLiteral("8"));
-  window.exponent->setText("10");
-  window.calculate->setFocus();
-  QTest::keyClick(window.calculate, Qt::Key_Return);
-  QCOMPARE(window.power->text(), QStringLiteral("1024"));
-  window.base->setText("3");
-  QTest::keyClick(window.calculate, Qt::Key_Enter, Qt::KeypadModifier);
-  QCOMPARE(window.power->text(), QStringLiteral("59049"));
-  QTest::keyClick(window.mainMenu, Qt::Key_Return);  // "الرئيسية"
+  QTest::keyClick(window.box(power::exponent), Qt::Key_Return);
+  QCOMPARE(window.resultLabel(power::result)->text(), QStringLiteral("1024"));
+  window.box(power::exponent)->setText("3");
+  QTest::keyClick(window.box(power::exponent), Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(window.resultLabel(power::result)->text(), QStringLiteral("8"));
+  window.box(power::exponent)->setText("10");
+  window.calculateButton()->setFocus();
+  QTest::keyClick(window.calculateButton(), Qt::Key_Return);
+  QCOMPARE(window.resultLabel(power::result)->text(), QStringLiteral("1024"));
+  window.box(power::base)->setText("3");
+  QTest::keyClick(window.calculateButton(), Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(window.resultLabel(power::result)->text(), QStringLiteral("59049"));
+  QTest::keyClick(window.mainMenuButton(), Qt::Key_Return);  // "الرئيسية"
   QVERIFY(!window.isVisible());
 }
 
 void AlgebraWindowsTest::aResultCopiedAndPastedReadsTheSame() {
   Program program;
-  program.registry.show(FormId::Form3);
-  auto& window = program.form<PowerWindow>(FormId::Form3);
+  program.registry.show(FormId::Power);
+  auto& window = program.form<TopicWindow>(FormId::Power);
   QVERIFY(Type(window, {"Text1", "2", "Text2", "0.5"}));
-  window.calculate->click();
-  const QString result = window.power->text();
+  window.calculateButton()->click();
+  const QString result = window.resultLabel(power::result)->text();
   QCOMPARE(result, QStringLiteral("1.4142135623731"));
-  QVERIFY(window.power->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-  window.power->setFocus();
-  window.power->setSelection(0, static_cast<int>(result.size()));
-  QTest::keyClick(window.power, Qt::Key_C, Qt::ControlModifier);
+  QVERIFY(window.resultLabel(power::result)->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  window.resultLabel(power::result)->setFocus();
+  window.resultLabel(power::result)->setSelection(0, static_cast<int>(result.size()));
+  QTest::keyClick(window.resultLabel(power::result), Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QGuiApplication::clipboard()->text(), result);
   // Pasted as the base, to the power 1: the number read back is the one shown.
-  window.base->clear();
-  window.base->paste();
-  QCOMPARE(window.base->text(), result);
-  window.exponent->setText("1");
-  window.calculate->click();
-  QCOMPARE(window.power->text(), result);
+  window.box(power::base)->clear();
+  window.box(power::base)->paste();
+  QCOMPARE(window.box(power::base)->text(), result);
+  window.box(power::exponent)->setText("1");
+  window.calculateButton()->click();
+  QCOMPARE(window.resultLabel(power::result)->text(), result);
 }
 
 QTEST_MAIN(AlgebraWindowsTest)

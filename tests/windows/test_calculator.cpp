@@ -36,7 +36,7 @@ class CalculatorTest : public QObject {
 
 void CalculatorTest::keypadReadsAsAPocketCalculator() {
   Program program;
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   // Rows from the top, columns from the left, as a pupil sees the keys.
   const QStringList rows[] = {
       {"7", "8", "9", "+"}, {"4", "5", "6", "-"}, {"1", "2", "3", "*"}, {"=", "0", ".", "/"}};
@@ -56,7 +56,7 @@ void CalculatorTest::keypadReadsAsAPocketCalculator() {
 
 void CalculatorTest::eachKeyTypesItsCaption() {
   Program program;
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   calculator.show();
   // The shared handler is told the index; N(4) is captioned "5" and N(5) "4".
   calculator.digitKeys->button(4)->click();
@@ -72,7 +72,7 @@ void CalculatorTest::eachKeyTypesItsCaption() {
 
 void CalculatorTest::keysComputeThroughTheWindow() {
   Program program;
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   calculator.show();
   calculator.digitKeys->button(7)->click();
   calculator.operatorKeys->button(0)->click();
@@ -91,12 +91,12 @@ void CalculatorTest::keysComputeThroughTheWindow() {
 
 void CalculatorTest::skinIsAppliedOnceBeforeTheFirstShow() {
   Program program;
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   QVERIFY(!calculator.styleSheet().isEmpty());
   // Taken off again, the skin stays off: showing the window does not apply it a second time.
   calculator.setStyleSheet(QString());
   for (int visit = 0; visit < 5; ++visit) {
-    program.registry.show(FormId::Form16);
+    program.registry.show(FormId::Calculator);
     calculator.mainMenu->click();
   }
   QVERIFY(calculator.styleSheet().isEmpty());
@@ -105,8 +105,8 @@ void CalculatorTest::skinIsAppliedOnceBeforeTheFirstShow() {
 
 void CalculatorTest::backspaceClearsAndPutsTheFocusInTheDisplay() {
   Program program;
-  program.registry.show(FormId::Form16);
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  program.registry.show(FormId::Calculator);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   QVERIFY(QTest::qWaitForWindowActive(&calculator));
   calculator.digitKeys->button(9)->click();
   calculator.operatorKeys->button(3)->click();
@@ -122,15 +122,15 @@ void CalculatorTest::backspaceClearsAndPutsTheFocusInTheDisplay() {
 
 void CalculatorTest::exitEndsTheProgram() {
   Program program;
-  program.registry.show(FormId::Form16);
-  program.form<CalculatorWindow>(FormId::Form16).exitKeys->button(10)->click();
+  program.registry.show(FormId::Calculator);
+  program.form<CalculatorWindow>(FormId::Calculator).exitKeys->button(10)->click();
   QCOMPARE(program.end.calls, 1);
 }
 
 void CalculatorTest::faultShowsItsBoxAndTheCalculatorGoesOn() {
   Program program;
-  program.registry.show(FormId::Form16);
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  program.registry.show(FormId::Calculator);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   calculator.digitKeys->button(8)->click();
   calculator.operatorKeys->button(3)->click();
   calculator.digitKeys->button(0)->click();
@@ -149,16 +149,16 @@ void CalculatorTest::faultShowsItsBoxAndTheCalculatorGoesOn() {
 
 void CalculatorTest::stateSurvivesAVisitToTheMainMenu() {
   Program program;
-  program.registry.show(FormId::Form16);
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  program.registry.show(FormId::Calculator);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   calculator.digitKeys->button(1)->click();
   calculator.pointKey->click();
   calculator.digitKeys->button(5)->click();
   calculator.operatorKeys->button(0)->click();
   calculator.digitKeys->button(2)->click();
   calculator.mainMenu->click();
-  QCOMPARE(program.visible(), std::vector<FormWindow*>{program.registry.created(FormId::Form1)});
-  program.registry.show(FormId::Form16);
+  QCOMPARE(program.visible(), std::vector<FormWindow*>{program.registry.created(FormId::MainMenu)});
+  program.registry.show(FormId::Calculator);
   QCOMPARE(calculator.display->text(), QStringLiteral("2"));
   calculator.equalsKey->click();
   QCOMPARE(calculator.display->text(), QStringLiteral("3.4"));
@@ -166,7 +166,7 @@ void CalculatorTest::stateSurvivesAVisitToTheMainMenu() {
 
 void CalculatorTest::missingSkinLeavesAUsableWindow() {
   Program program;
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   const QString skinned = calculator.styleSheet();
   Skin missing(QStringLiteral(":/skins/missing.qss"));
   QVERIFY_THROWS_EXCEPTION(std::runtime_error, missing.ApplySkin(calculator.winId()));
@@ -180,8 +180,8 @@ void CalculatorTest::missingSkinLeavesAUsableWindow() {
 
 void CalculatorTest::keyboardActsAsTheKeyButtons() {
   Program program;
-  program.registry.show(FormId::Form16);
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  program.registry.show(FormId::Calculator);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   QCOMPARE(calculator.focusWidget(), calculator.display);
   // In the display box digits are typed as text, the operator and equals keys are the buttons.
   QTest::keyClicks(calculator.display, "12+30=");
@@ -219,8 +219,8 @@ void CalculatorTest::keyboardKeysOfEveryKind() {
   QFETCH(QString, keys);
   QFETCH(QString, shown);
   Program program;
-  program.registry.show(FormId::Form16);
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  program.registry.show(FormId::Calculator);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   // Away from the display box every key is a button, digits and points too.
   calculator.digitKeys->button(7)->setFocus();
   for (const QChar key : keys) {
@@ -239,8 +239,8 @@ void CalculatorTest::keyboardKeysOfEveryKind() {
 
 void CalculatorTest::aDisplayReadInPartIsMarkedAndResultsAreSaid() {
   Program program;
-  program.registry.show(FormId::Form16);
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  program.registry.show(FormId::Calculator);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   QTest::keyClicks(calculator.display, "12,5");
   calculator.operatorKeys->button(0)->click();  // +
   const QString note = u"حُسب بالعدد 12 من شاشة الحاسبة وأُهمل «,5»."_qs;

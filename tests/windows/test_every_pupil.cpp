@@ -84,12 +84,12 @@ void EveryPupilTest::aClickIsSaidWithoutMoving_data() {
   QTest::addColumn<QStringList>("inputs");
   QTest::addColumn<QString>("option");
   QTest::addColumn<QString>("said");
-  QTest::newRow("circle") << FormId::Form5 << QStringList{"Text1", "7"} << QString()
+  QTest::newRow("circle") << FormId::Circle << QStringList{"Text1", "7"} << QString()
                           << u"المساحة 153.86، المحيط 43.96"_qs;
-  QTest::newRow("a fault") << FormId::Form2 << QStringList{"Text1", "0", "Text2", "8"} << QString()
+  QTest::newRow("a fault") << FormId::Root << QStringList{"Text1", "0", "Text2", "8"} << QString()
                            << QString();  // the fault's sentence, whatever it is
   QTest::newRow("no conversion chosen")
-      << FormId::Form15 << QStringList{"Text1", "25"} << QString()
+      << FormId::Temperature << QStringList{"Text1", "25"} << QString()
       << u"اختر أولا واحدا من التحويلات الستة، ثم اضغط «احسب»."_qs;
 }
 
@@ -127,8 +127,8 @@ void EveryPupilTest::aClickIsSaidWithoutMoving() {
 // In practice, the exercise, each verdict and its hint are said where the pupil types.
 void EveryPupilTest::aVerdictIsSaidWithoutMoving() {
   Program program;
-  program.registry.show(FormId::Form5);
-  auto& window = program.form<TopicWindow>(FormId::Form5);
+  program.registry.show(FormId::Circle);
+  auto& window = program.form<TopicWindow>(FormId::Circle);
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
   ears_.spoken.clear();
@@ -176,14 +176,14 @@ void EveryPupilTest::resultsFollowTheCalculateButton() {
 // screen reader reads the line it lands on.
 void EveryPupilTest::theStepsAreReadLineByLine() {
   Program program;
-  program.registry.show(FormId::Form5);
-  FormWindow& window = program.registry.form(FormId::Form5);
+  program.registry.show(FormId::Circle);
+  FormWindow& window = program.registry.form(FormId::Circle);
   QVERIFY(Type(window, {"Text1", "7"}));
-  CalculateButton(program, FormId::Form5)->click();
+  CalculateButton(program, FormId::Circle)->click();
   auto* steps = window.findChild<QTextBrowser*>();
   QVERIFY(steps != nullptr);
   QCOMPARE(steps->accessibleName(), u"خطوات الحل"_qs);
-  const std::vector<QWidget*> reached = TabOrderAfter(CalculateButton(program, FormId::Form5), 8);
+  const std::vector<QWidget*> reached = TabOrderAfter(CalculateButton(program, FormId::Circle), 8);
   QVERIFY(std::find(reached.begin(), reached.end(), steps) != reached.end());
   steps->setFocus();
   steps->moveCursor(QTextCursor::Start);
@@ -196,18 +196,18 @@ void EveryPupilTest::theStepsAreReadLineByLine() {
 void EveryPupilTest::escapeGoesBackToTheMainMenu() {
   Program program;
   std::vector<FormId> windows(std::begin(kTopicWindows), std::end(kTopicWindows));
-  windows.push_back(FormId::Form10);
+  windows.push_back(FormId::About);
   for (const FormId id : windows) {
     program.registry.show(id);
     FormWindow& window = program.registry.form(id);
     QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
     QTest::keyClick(focus, Qt::Key_Escape);
     QVERIFY2(!window.isVisible(), qPrintable(window.windowTitle()));
-    QVERIFY(program.registry.form(FormId::Form1).isVisible());
+    QVERIFY(program.registry.form(FormId::MainMenu).isVisible());
   }
   // In the calculator Escape clears, and the window stays.
-  program.registry.show(FormId::Form16);
-  FormWindow& calculator = program.registry.form(FormId::Form16);
+  program.registry.show(FormId::Calculator);
+  FormWindow& calculator = program.registry.form(FormId::Calculator);
   auto* display = calculator.findChild<QLineEdit*>("Text1");
   display->setText("12");
   QTest::keyClick(display, Qt::Key_Escape);
@@ -228,8 +228,8 @@ void EveryPupilTest::everyControlAndWindowHasAnArabicName() {
         QVERIFY2(arabicOrDigit.match(NameOf(button)).hasMatch(),
                  qPrintable(window.objectName() + " " + button->objectName()));
   }
-  QCOMPARE(program.registry.form(FormId::Form10).windowTitle(), u"Form10"_qs);
-  QCOMPARE(program.registry.form(FormId::Form14).windowTitle(), u"Form14"_qs);
+  QCOMPARE(program.registry.form(FormId::About).windowTitle(), u"Form10"_qs);
+  QCOMPARE(program.registry.form(FormId::Splash).windowTitle(), u"Form14"_qs);
 }
 
 void EveryPupilTest::qtsOwnTextsAreArabic() {

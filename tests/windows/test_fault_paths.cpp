@@ -59,44 +59,44 @@ void FaultPathTest::faultShowsItsBoxAndLeavesEveryOtherText_data() {
     QTest::newRow(tag) << id << inputs << QString(button) << number << name
                        << QString::fromUtf16(sentence) << written;
   };
-  row("roots, index 0", FormId::Form2, {"Text1", "0", "Text2", "9"}, "Command1", 11, byZero,
+  row("roots, index 0", FormId::Root, {"Text1", "0", "Text2", "9"}, "Command1", 11, byZero,
       u"دليل الجذر لا يمكن أن يكون صفرا");
-  row("roots, even root of -4", FormId::Form2, {"Text1", "2", "Text2", "-4"}, "Command1", 5,
-      invalid, u"لا جذر حقيقيا لعدد سالب");
-  row("roots, beyond the range", FormId::Form2, {"Text1", "0.5", "Text2", "1e200"}, "Command1", 6,
+  row("roots, even root of -4", FormId::Root, {"Text1", "2", "Text2", "-4"}, "Command1", 5, invalid,
+      u"لا جذر حقيقيا لعدد سالب");
+  row("roots, beyond the range", FormId::Root, {"Text1", "0.5", "Text2", "1e200"}, "Command1", 6,
       overflow, u"الناتج أكبر مما يحسبه البرنامج");
-  row("powers, fractional power of -8", FormId::Form3, {"Text1", "-8", "Text2", "0.5"}, "Command1",
+  row("powers, fractional power of -8", FormId::Power, {"Text1", "-8", "Text2", "0.5"}, "Command1",
       5, invalid, u"لا يرفع عدد سالب إلى أس كسري");
-  row("powers, 0 to a negative power", FormId::Form3, {"Text1", "0", "Text2", "-1"}, "Command1", 11,
+  row("powers, 0 to a negative power", FormId::Power, {"Text1", "0", "Text2", "-1"}, "Command1", 11,
       byZero, u"لا يرفع الصفر إلى أس سالب");
-  row("powers, unreadably large text", FormId::Form3, {"Text1", "1e999", "Text2", "1"}, "Command1",
+  row("powers, unreadably large text", FormId::Power, {"Text1", "1e999", "Text2", "1"}, "Command1",
       6, overflow, u"العدد المكتوب في خانة «الأساس» أكبر");
-  row("Pythagoras, huge leg", FormId::Form11, {"Text1", "1e200", "Text2", "1"}, "Command2", 6,
+  row("Pythagoras, huge leg", FormId::Pythagoras, {"Text1", "1e200", "Text2", "1"}, "Command2", 6,
       overflow, u"مربع الضلعين أكبر");
-  row("quadratic, a = 0 and b > 0", FormId::Form13, {"Text1", "0", "Text2", "2", "Text3", "1"},
+  row("quadratic, a = 0 and b > 0", FormId::Quadratic, {"Text1", "0", "Text2", "2", "Text3", "1"},
       "Command1", 11, byZero, u"مع A = 0 ليست المعادلة تربيعية");
-  row("quadratic, a = 0 and b <= 0", FormId::Form13, {"Text1", "", "Text2", "", "Text3", ""},
+  row("quadratic, a = 0 and b <= 0", FormId::Quadratic, {"Text1", "", "Text2", "", "Text3", ""},
       "Command1", 6, overflow, u"مع A = 0 ليست المعادلة تربيعية");
-  row("quadratic, huge coefficients", FormId::Form13,
+  row("quadratic, huge coefficients", FormId::Quadratic,
       {"Text1", "1e300", "Text2", "1", "Text3", "-1e300"}, "Command1", 6, overflow, u"المميز أكبر");
-  row("triangle", FormId::Form8, {"Text1", "1e200", "Text2", "1e200"}, "Command1", 6, overflow,
+  row("triangle", FormId::Triangle, {"Text1", "1e200", "Text2", "1e200"}, "Command1", 6, overflow,
       u"المساحة أكبر");
-  row("rectangle, diagonal after the area", FormId::Form6, {"Text1", "1e200", "Text2", "0"},
+  row("rectangle, diagonal after the area", FormId::Rectangle, {"Text1", "1e200", "Text2", "0"},
       "Command1", 6, overflow, u"طول القطر أكبر", {"Label3", "0"});
-  row("trapezoid", FormId::Form4, {"Text1", "1e300", "Text2", "1", "Text3", "1e300"}, "Command1", 6,
-      overflow, u"المساحة أكبر");
-  row("circle", FormId::Form5, {"Text1", "1e200"}, "Command1", 6, overflow, u"المساحة أكبر");
-  row("cuboid", FormId::Form7, {"Text1", "1e200", "Text2", "1e200", "Text3", "1e200"}, "Command1",
+  row("trapezoid", FormId::Trapezoid, {"Text1", "1e300", "Text2", "1", "Text3", "1e300"},
+      "Command1", 6, overflow, u"المساحة أكبر");
+  row("circle", FormId::Circle, {"Text1", "1e200"}, "Command1", 6, overflow, u"المساحة أكبر");
+  row("cuboid", FormId::Cuboid, {"Text1", "1e200", "Text2", "1e200", "Text3", "1e200"}, "Command1",
       6, overflow, u"المساحة الكلية أكبر");
-  row("sphere, volume after the surface", FormId::Form9, {"Text1", "1e103"}, "Command2", 6,
+  row("sphere, volume after the surface", FormId::Sphere, {"Text1", "1e103"}, "Command2", 6,
       overflow, u"الحجم أكبر", {"Label3", "1.256E+207"});
-  row("cylinder", FormId::Form12, {"Text1", "1e200", "Text2", "1"}, "Command1", 6, overflow,
+  row("cylinder", FormId::Cylinder, {"Text1", "1e200", "Text2", "1"}, "Command1", 6, overflow,
       u"الحجم أكبر");
-  row("temperature", FormId::Form15, {"Text1", "1.7e308", "Option1", "checked"}, "Command1", 6,
+  row("temperature", FormId::Temperature, {"Text1", "1.7e308", "Option1", "checked"}, "Command1", 6,
       overflow, u"الدرجة المحولة أكبر");
-  row("calculator, 8 / 0", FormId::Form16, {"Text1", "8", "S(3)", "click", "Text1", "0"},
+  row("calculator, 8 / 0", FormId::Calculator, {"Text1", "8", "S(3)", "click", "Text1", "0"},
       "Command5", 11, byZero, u"لا قسمة على الصفر");
-  row("calculator, 0 / 0", FormId::Form16, {"Text1", "0", "S(3)", "click", "Text1", "0"},
+  row("calculator, 0 / 0", FormId::Calculator, {"Text1", "0", "S(3)", "click", "Text1", "0"},
       "Command5", 6, overflow, u"صفر مقسوم على صفر");
 }
 
@@ -131,7 +131,7 @@ void FaultPathTest::faultShowsItsBoxAndLeavesEveryOtherText() {
   const QString prefix = QString::number(static_cast<int>(id)) + "/";
   for (const QLabel* label : window.findChildren<QLabel*>())
     if (label->frameShape() == QFrame::Panel) expected[prefix + label->objectName()] = "";
-  if (id == FormId::Form13) expected[prefix + "Text4"] = expected[prefix + "Text5"] = "";
+  if (id == FormId::Quadratic) expected[prefix + "Text4"] = expected[prefix + "Text5"] = "";
   for (int i = 0; i + 1 < written.size(); i += 2)
     expected[QString::number(static_cast<int>(id)) + "/" + written[i]] = written[i + 1];
 

@@ -6,8 +6,9 @@
 #include <QtTest>
 
 #include "tests/windows/Harness.h"
-#include "topics/geometry/SphereWindow.h"
+#include "topics/geometry/GeometryTopics.h"
 #include "ui/frame/Twips.h"
+#include "ui/solution/TopicWindow.h"
 
 using namespace numora;
 using numora::testing::Calculate;
@@ -33,20 +34,21 @@ void GeometryWindowsTest::eachWindowComputesWhatItShows_data() {
   QTest::addColumn<QStringList>("inputs");   // box, text, ...
   QTest::addColumn<QStringList>("results");  // label, text, ...
   QTest::newRow("triangle, negative height")
-      << FormId::Form8 << QStringList{"Text1", "-2", "Text2", "3"} << QStringList{"Label3", "-3"};
-  QTest::newRow("rectangle") << FormId::Form6 << QStringList{"Text1", "3", "Text2", "4"}
+      << FormId::Triangle << QStringList{"Text1", "-2", "Text2", "3"}
+      << QStringList{"Label3", "-3"};
+  QTest::newRow("rectangle") << FormId::Rectangle << QStringList{"Text1", "3", "Text2", "4"}
                              << QStringList{"Label3", "12", "Label5", "5", "Label7", "14"};
-  QTest::newRow("trapezoid") << FormId::Form4
+  QTest::newRow("trapezoid") << FormId::Trapezoid
                              << QStringList{"Text1", "2.5", "Text2", "3.5", "Text3", "3"}
                              << QStringList{"Label4", "9"};
-  QTest::newRow("circle, radius 2cm") << FormId::Form5 << QStringList{"Text1", "2cm"}
+  QTest::newRow("circle, radius 2cm") << FormId::Circle << QStringList{"Text1", "2cm"}
                                       << QStringList{"Label2", "12.56", "Label3", "12.56"};
-  QTest::newRow("cuboid") << FormId::Form7 << QStringList{"Text1", "2", "Text2", "3", "Text3", "4"}
+  QTest::newRow("cuboid") << FormId::Cuboid << QStringList{"Text1", "2", "Text2", "3", "Text3", "4"}
                           << QStringList{"Label4", "52", "Label5", "24", "Label8", "36"};
-  QTest::newRow("sphere") << FormId::Form9 << QStringList{"Text1", "2"}
+  QTest::newRow("sphere") << FormId::Sphere << QStringList{"Text1", "2"}
                           << QStringList{"Label3", "50.24", "Label4", "33.4933333333333"};
   QTest::newRow("cylinder, height 0")
-      << FormId::Form12 << QStringList{"Text1", "1", "Text2", "0"}
+      << FormId::Cylinder << QStringList{"Text1", "1", "Text2", "0"}
       << QStringList{"Label3", "0", "Label5", "0", "Label7", "6.28"};
 }
 
@@ -72,11 +74,11 @@ void GeometryWindowsTest::aFaultStopsTheClickWhereItArose_data() {
   QTest::addColumn<QStringList>("results");  // every result label afterwards: those the fault
                                              // stopped before are empty, none is stale
   QTest::newRow("cylinder: volume written, the lateral area overflows")
-      << FormId::Form12 << QStringList{"Text1", "1", "Text2", "2"}
+      << FormId::Cylinder << QStringList{"Text1", "1", "Text2", "2"}
       << QStringList{"Text1", "0.2", "Text2", "1.5e308"}
       << QStringList{"Label3", "1.884E+307", "Label5", "", "Label7", ""};
   QTest::newRow("cylinder: volume and lateral area written, the total overflows")
-      << FormId::Form12 << QStringList{"Text1", "1", "Text2", "2"}
+      << FormId::Cylinder << QStringList{"Text1", "1", "Text2", "2"}
       << QStringList{"Text1", "6e153", "Text2", "1"}
       << QStringList{"Label3", "1.1304E+308", "Label5", "3.768E+154", "Label7", ""};
 }
@@ -106,24 +108,25 @@ void GeometryWindowsTest::aFaultStopsTheClickWhereItArose() {
 
 void GeometryWindowsTest::sphereCalculatesWithCommand2AndReturnsWithCommand1() {
   Program program;
-  program.registry.show(FormId::Form9);
-  auto& sphere = program.form<SphereWindow>(FormId::Form9);
+  program.registry.show(FormId::Sphere);
+  auto& sphere = program.form<TopicWindow>(FormId::Sphere);
   // The word inside the sphere comes first in the layout but takes no focus, and "الرئيسية"
   // comes before "احسب".
-  QCOMPARE(sphere.focusWidget(), sphere.radius);
+  QCOMPARE(sphere.focusWidget(), sphere.box(sphere::radius));
   QStringList walked;
-  for (QWidget* widget = sphere.radius; walked.size() < 3; widget = widget->nextInFocusChain())
+  for (QWidget* widget = sphere.box(sphere::radius); walked.size() < 3;
+       widget = widget->nextInFocusChain())
     if (widget->focusPolicy() & Qt::TabFocus) walked << widget->objectName();
   QCOMPARE(walked, (QStringList{"Text1", "Command1", "Command2"}));
-  QTest::keyClicks(sphere.radius, "3");
-  QCOMPARE(sphere.calculate->text(), QStringLiteral(u"احسب"));
-  QTest::mouseClick(sphere.calculate, Qt::LeftButton);
-  QCOMPARE(sphere.surfaceArea->text(), QStringLiteral("113.04"));
-  QCOMPARE(sphere.volume->text(), QStringLiteral("113.04"));
-  QCOMPARE(sphere.mainMenu->text(), QStringLiteral(u"الرئيسية"));
-  QTest::mouseClick(sphere.mainMenu, Qt::LeftButton);
-  QCOMPARE(program.visible(), std::vector<FormWindow*>{program.registry.created(FormId::Form1)});
-  QCOMPARE(sphere.surfaceArea->text(), QStringLiteral("113.04"));
+  QTest::keyClicks(sphere.box(sphere::radius), "3");
+  QCOMPARE(sphere.calculateButton()->text(), QStringLiteral(u"احسب"));
+  QTest::mouseClick(sphere.calculateButton(), Qt::LeftButton);
+  QCOMPARE(sphere.resultLabel(sphere::surfaceArea)->text(), QStringLiteral("113.04"));
+  QCOMPARE(sphere.resultLabel(sphere::volume)->text(), QStringLiteral("113.04"));
+  QCOMPARE(sphere.mainMenuButton()->text(), QStringLiteral(u"الرئيسية"));
+  QTest::mouseClick(sphere.mainMenuButton(), Qt::LeftButton);
+  QCOMPARE(program.visible(), std::vector<FormWindow*>{program.registry.created(FormId::MainMenu)});
+  QCOMPARE(sphere.resultLabel(sphere::surfaceArea)->text(), QStringLiteral("113.04"));
 }
 
 QTEST_MAIN(GeometryWindowsTest)

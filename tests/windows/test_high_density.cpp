@@ -8,8 +8,9 @@
 #include "app/AboutWindow.h"
 #include "app/SplashWindow.h"
 #include "tests/windows/Harness.h"
-#include "topics/algebra/PowerWindow.h"
+#include "topics/algebra/AlgebraTopics.h"
 #include "ui/frame/Twips.h"
+#include "ui/solution/TopicWindow.h"
 
 using namespace numora;
 using numora::testing::Program;
@@ -25,7 +26,7 @@ class HighDensityTest : public QObject {
 
 void HighDensityTest::windowsKeepTheirLogicalSize() {
   Program program;
-  for (FormId id : {FormId::Form1, FormId::Form3, FormId::Form14, FormId::Form16}) {
+  for (FormId id : {FormId::MainMenu, FormId::Power, FormId::Splash, FormId::Calculator}) {
     FormWindow& window = program.registry.form(id);
     window.show();
     QCOMPARE(window.devicePixelRatio(), 2.0);
@@ -37,7 +38,7 @@ void HighDensityTest::windowsKeepTheirLogicalSize() {
 void HighDensityTest::picturesComeFromTheirDoubleRenderings() {
   Program program;
   int pictures = 0;
-  for (FormId id : {FormId::Form1, FormId::Form10, FormId::Form14}) {
+  for (FormId id : {FormId::MainMenu, FormId::About, FormId::Splash}) {
     for (const Decoration& decoration : program.registry.form(id).clientArea()->decorations()) {
       if (const auto* picture = std::get_if<Picture>(&decoration)) {
         ++pictures;
@@ -53,7 +54,7 @@ void HighDensityTest::picturesComeFromTheirDoubleRenderings() {
 
 void HighDensityTest::linesScaleWithTheWindow() {
   Program program;
-  auto& powers = program.form<PowerWindow>(FormId::Form3);
+  auto& powers = program.form<TopicWindow>(FormId::Power);
   powers.show();
   const QImage image = powers.clientArea()->grab().toImage();
   QCOMPARE(image.size(), 2 * TwipsSize(5850, 3225));

@@ -114,7 +114,7 @@ void MonkeyTest::randomUseNeverBreaksTheProgram() {
   testing::RecordingEnd end;
   DismissedBoxes boxes;
   Registry registry(end, boxes, Numerals(u'.'));
-  registry.show(FormId::Form1);
+  registry.show(FormId::MainMenu);
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   long events = 0;

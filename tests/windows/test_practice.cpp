@@ -82,19 +82,19 @@ void PracticeTest::anExerciseIsWorkedOutWithoutTouchingTheWindow_data() {
   QTest::addColumn<Exercise>("exercise");
   QTest::addColumn<QStringList>("written");  // what the window would write, in order
   QTest::addColumn<QString>("message");
-  QTest::newRow("circle") << FormId::Form5 << QStringList{"Text1", "5"}
+  QTest::newRow("circle") << FormId::Circle << QStringList{"Text1", "5"}
                           << Exercise{{{std::u16string(kRadius), 7}}, {&CircleArea}, 2}
                           << QStringList{"153.86", "43.96"} << QString();
   QTest::newRow("quadratic, whole roots")
-      << FormId::Form13 << QStringList{"Text1", "1", "Text2", "0", "Text3", "1"}
+      << FormId::Quadratic << QStringList{"Text1", "1", "Text2", "0", "Text3", "1"}
       << Exercise{{{u"A", 2}, {u"B", -7}, {u"C", 3}}, {&FirstRoot, &SecondRoot}, 2}
       << QStringList{"0.5", "3"} << QString();
   QTest::newRow("quadratic, no real root")
-      << FormId::Form13 << QStringList{}
+      << FormId::Quadratic << QStringList{}
       << Exercise{{{u"A", 1}, {u"B", 0}, {u"C", 4}}, {&FirstRoot, &SecondRoot}, 2}
       << QStringList{"", ""} << QStringLiteral(u"المعادلة لاتحل");
   QTest::newRow("temperature, none chosen before")
-      << FormId::Form15 << QStringList{"Text1", "12"}
+      << FormId::Temperature << QStringList{"Text1", "12"}
       << Exercise{{{std::u16string(kFahrenheit), 212}}, {&FahrenheitToCelsius}, 2}
       << QStringList{"100"} << QString();
 }
@@ -118,7 +118,7 @@ void PracticeTest::anExerciseIsWorkedOutWithoutTouchingTheWindow() {
   };
   const QStringList before = looks();
 
-  const WorkedExercise worked = window.work(exercise);
+  const WorkedExercise worked = WorkOut(window.topic(), exercise, window.calculation().notation());
 
   QCOMPARE(looks(), before);
   QVERIFY(window.solutionPanel() == nullptr);
@@ -140,10 +140,10 @@ void PracticeTest::anExerciseIsWorkedOutWithoutTouchingTheWindow() {
 
 void PracticeTest::aRoundWithTheKeyboardAlone() {
   Program program;
-  program.registry.show(FormId::Form5);
-  auto& window = program.form<TopicWindow>(FormId::Form5);
+  program.registry.show(FormId::Circle);
+  auto& window = program.form<TopicWindow>(FormId::Circle);
   QVERIFY(Type(window, {"Text1", "5"}));
-  Calculate(program, FormId::Form5);
+  Calculate(program, FormId::Circle);
   QVERIFY(Type(window, {"Text1", "6"}));  // edited since: the results are out of date
   const QStringList before = Looks(window);
   const QString solutionBefore = window.solutionPanel()->text()->toPlainText();
@@ -240,8 +240,8 @@ void PracticeTest::aRoundWithTheKeyboardAlone() {
 
 void PracticeTest::practiceKeepsTheConversionOfItsExercise() {
   Program program;
-  program.registry.show(FormId::Form15);
-  auto& window = program.form<TopicWindow>(FormId::Form15);
+  program.registry.show(FormId::Temperature);
+  auto& window = program.form<TopicWindow>(FormId::Temperature);
   QVERIFY(Type(window, {"Text1", "25"}));
   const QStringList before = Looks(window);
   window.practicePane()->start();
@@ -263,8 +263,8 @@ void PracticeTest::practiceKeepsTheConversionOfItsExercise() {
 
 void PracticeTest::typingTheRunsNumberRepeatsIt() {
   Program program(Numerals(u'٫', u'٠'));
-  program.registry.show(FormId::Form13);
-  auto& window = program.form<TopicWindow>(FormId::Form13);
+  program.registry.show(FormId::Quadratic);
+  auto& window = program.form<TopicWindow>(FormId::Quadratic);
   PracticePane& pane = *window.practicePane();
   pane.start();
   const QString seed = pane.seedBox()->text();
@@ -298,9 +298,9 @@ void PracticeTest::aRoundIsPhotographed() {
   const int percent = qEnvironmentVariableIntValue("NUMORA_PRACTICE_ZOOM");
   for (int step = 0; program.registry.zoom().percent() < percent && step < 10; ++step)
     program.registry.zoom().enlarge();
-  for (const auto& [id, wrong] : {std::pair{FormId::Form5, QStringLiteral("100")},
-                                  {FormId::Form13, QStringLiteral("7")},
-                                  {FormId::Form15, QStringLiteral("0")}}) {
+  for (const auto& [id, wrong] : {std::pair{FormId::Circle, QStringLiteral("100")},
+                                  {FormId::Quadratic, QStringLiteral("7")},
+                                  {FormId::Temperature, QStringLiteral("0")}}) {
     program.registry.show(id);
     auto& window = program.form<TopicWindow>(id);
     window.practicePane()->start();
@@ -328,13 +328,18 @@ void PracticeTest::aRoundIsPhotographed() {
 }
 
 void PracticeTest::everyExerciseIsWorkedOutByItsWindow() {
-  const std::pair<FormId, ExerciseOf> topics[] = {
-      {FormId::Form2, RootExercise},        {FormId::Form3, PowerExercise},
-      {FormId::Form11, PythagorasExercise}, {FormId::Form13, QuadraticExercise},
-      {FormId::Form8, TriangleExercise},    {FormId::Form6, RectangleExercise},
-      {FormId::Form4, TrapezoidExercise},   {FormId::Form5, CircleExercise},
-      {FormId::Form7, CuboidExercise},      {FormId::Form9, SphereExercise},
-      {FormId::Form12, CylinderExercise},   {FormId::Form15, TemperatureExercise}};
+  const std::pair<FormId, ExerciseOf> topics[] = {{FormId::Root, RootExercise},
+                                                  {FormId::Power, PowerExercise},
+                                                  {FormId::Pythagoras, PythagorasExercise},
+                                                  {FormId::Quadratic, QuadraticExercise},
+                                                  {FormId::Triangle, TriangleExercise},
+                                                  {FormId::Rectangle, RectangleExercise},
+                                                  {FormId::Trapezoid, TrapezoidExercise},
+                                                  {FormId::Circle, CircleExercise},
+                                                  {FormId::Cuboid, CuboidExercise},
+                                                  {FormId::Sphere, SphereExercise},
+                                                  {FormId::Cylinder, CylinderExercise},
+                                                  {FormId::Temperature, TemperatureExercise}};
   Program program;
   for (const auto& [id, exercises] : topics) {
     auto& window = program.form<TopicWindow>(id);
@@ -342,7 +347,8 @@ void PracticeTest::everyExerciseIsWorkedOutByItsWindow() {
       Random random(static_cast<std::uint64_t>(id) * 7 + static_cast<int>(level));
       for (int n = 0; n < 40; ++n) {
         const Exercise exercise = exercises(level, random);
-        const WorkedExercise worked = window.work(exercise);
+        const WorkedExercise worked =
+            WorkOut(window.topic(), exercise, window.calculation().notation());
         const QString where = QStringLiteral("%1, level %2, exercise %3")
                                   .arg(window.windowTitle())
                                   .arg(static_cast<int>(level))

@@ -112,22 +112,22 @@ void PrintTest::printsWhatTheWindowShows_data() {
   QTest::addColumn<QStringList>("edit");  // typed after it
   // Paragraphs in reading order, beside what the window shows; "…" ends a part of one.
   QTest::addColumn<QStringList>("expected");
-  QTest::addRow("quadratic") << FormId::Form13
+  QTest::addRow("quadratic") << FormId::Quadratic
                              << QStringList{"Text1", "2", "Text2", "-7", "Text3", "3"} << true
                              << QStringList{}
                              << QStringList{u"المعامل A: 2"_qs, u"المعامل B: -7"_qs,
                                             u"الثابت C: 3"_qs, u"المميز = ب² - 4 أ جـ"_qs,
                                             u"= 25"_qs};
   // The problem stated first, its answer last, each under its heading.
-  QTest::addRow("sphere") << FormId::Form9 << QStringList{"Text1", "7"} << true << QStringList{}
+  QTest::addRow("sphere") << FormId::Sphere << QStringList{"Text1", "7"} << true << QStringList{}
                           << QStringList{u"المسألة"_qs, u"كرة نصف قطرها 7 سم"_qs, u"المدخلات"_qs,
                                          u"الحل"_qs, u"الجواب"_qs};
   QTest::addRow("circle, no calculation")
-      << FormId::Form5 << QStringList{"Text1", "7"} << false << QStringList{}
+      << FormId::Circle << QStringList{"Text1", "7"} << false << QStringList{}
       << QStringList{u"المساحة = 3.14 نق²"_qs, u"المحيط = 2 × 3.14 نق"_qs};
   // The solution of the click, with the radius it used, under the sentence that says so.
   QTest::addRow("circle, edited")
-      << FormId::Form5 << QStringList{"Text1", "7"} << true << QStringList{"Text1", "8"}
+      << FormId::Circle << QStringList{"Text1", "7"} << true << QStringList{"Text1", "8"}
       << QStringList{u"تغيرت المدخلات بعد هذا الحساب: اضغط «احسب» مرة أخرى.…"_qs,
                      u"نصف القطر: 7"_qs, u"= 153.86"_qs};
 }
@@ -211,8 +211,8 @@ void PrintTest::inEachRegionWithinTheMargins_data() {
   for (const bool eastern : {true, false}) {
     const char* region = eastern ? "ar_EG" : "ar_MA";
     QTest::addRow("quadratic-%s", region)
-        << FormId::Form13 << QStringList{"Text1", "2", "Text2", "-7", "Text3", "3"} << eastern;
-    QTest::addRow("sphere-%s", region) << FormId::Form9 << QStringList{"Text1", "7"} << eastern;
+        << FormId::Quadratic << QStringList{"Text1", "2", "Text2", "-7", "Text3", "3"} << eastern;
+    QTest::addRow("sphere-%s", region) << FormId::Sphere << QStringList{"Text1", "7"} << eastern;
   }
 }
 
@@ -260,10 +260,10 @@ void PrintTest::aPrintToAFileThatFailsLeavesTheOldFile() {
   const SmallFileSystem folder;
   if (!folder.ready()) QSKIP("no small file system could be mounted here");
   Program program;
-  auto& window = dynamic_cast<TopicWindow&>(program.registry.form(FormId::Form13));
+  auto& window = dynamic_cast<TopicWindow&>(program.registry.form(FormId::Quadratic));
   window.show();
   QVERIFY(Type(window, {"Text1", "2", "Text2", "-7", "Text3", "3"}));
-  Calculate(program, FormId::Form13);
+  Calculate(program, FormId::Quadratic);
   const QString pdf = folder.path() + QStringLiteral("/printed.pdf");
   const auto print = [&] {
     QPrinter printer(QPrinter::HighResolution);
@@ -296,8 +296,8 @@ void PrintTest::aPrintToAFileThatFailsLeavesTheOldFile() {
 
 void PrintTest::theProblemComesFirstAndTheAnswerLast() {
   Program program;
-  QVERIFY(Solve(program, FormId::Form13, {"Text1", "2", "Text2", "-7", "Text3", "3"}));
-  auto& window = program.form<TopicWindow>(FormId::Form13);
+  QVERIFY(Solve(program, FormId::Quadratic, {"Text1", "2", "Text2", "-7", "Text3", "3"}));
+  auto& window = program.form<TopicWindow>(FormId::Quadratic);
   const std::vector<SolutionLine>& lines = window.calculation().shownSolution()->lines;
   QVERIFY(lines.size() > 2 && lines.front().formula && lines.back().formula);
   const QString equation = Written(*lines.front().formula);
@@ -335,9 +335,9 @@ void PrintTest::theProblemComesFirstAndTheAnswerLast() {
 void PrintTest::thePreviewShowsThePagesPrinted_data() {
   QTest::addColumn<FormId>("id");
   QTest::addColumn<QStringList>("inputs");  // calculated, where there are any
-  QTest::addRow("quadratic") << FormId::Form13
+  QTest::addRow("quadratic") << FormId::Quadratic
                              << QStringList{"Text1", "2", "Text2", "-7", "Text3", "3"};
-  QTest::addRow("sphere, no calculation") << FormId::Form9 << QStringList{};
+  QTest::addRow("sphere, no calculation") << FormId::Sphere << QStringList{};
 }
 
 // Ctrl+Alt+P in the window: Qt's print preview, with as many pages as the printer is given.

@@ -11,7 +11,7 @@
 
 #include "calculator/CalculatorWindow.h"
 #include "tests/windows/Harness.h"
-#include "topics/algebra/PowerWindow.h"
+#include "topics/algebra/AlgebraTopics.h"
 #include "ui/platform/FormulaSetting.h"
 #include "ui/platform/Language.h"
 #include "ui/platform/Region.h"
@@ -69,8 +69,8 @@ void RegionTest::regionsWriteTheirDigits() {
                        : QStringLiteral("[0-9]"));
 
   // The circle: its results, working, steps and figure.
-  QVERIFY(Solve(program, FormId::Form5, {"Text1", typed}));
-  auto& circle = program.form<TopicWindow>(FormId::Form5);
+  QVERIFY(Solve(program, FormId::Circle, {"Text1", typed}));
+  auto& circle = program.form<TopicWindow>(FormId::Circle);
   auto* result = circle.findChild<QLabel*>("Label2");
   QCOMPARE(result->text(), area);
   const QString solution = circle.solutionPanel()->text()->toPlainText();
@@ -82,14 +82,14 @@ void RegionTest::regionsWriteTheirDigits() {
 
   // The result pasted back into the box is the same number: its working shows it again.
   QVERIFY(Type(circle, {"Text1", area}));
-  Calculate(program, FormId::Form5);
+  Calculate(program, FormId::Circle);
   const QString steps = WithoutBidiMarks(circle.solutionPanel()->text()->toPlainText());
   QVERIFY2(steps.contains(u"× "_qs + area + u"²"_qs), qPrintable(steps));
 
   // The radius as Numora sets it apart in a problem or a label, pasted with a no-break space and
   // a mark before it: the same area, and no note that anything was ignored.
   QVERIFY(Type(circle, {"Text1", u"\u00A0\u200F\u2068"_qs + typed + u"\u2069"_qs}));
-  Calculate(program, FormId::Form5);
+  Calculate(program, FormId::Circle);
   QCOMPARE(result->text(), area);
   QVERIFY(program.messages.shown.empty());
   const QString noted = circle.findChild<QLineEdit*>("Text1")->toolTip();
@@ -98,7 +98,7 @@ void RegionTest::regionsWriteTheirDigits() {
   // Each step reads in the order it was written, whatever the digits: "3.14 × 7²" is drawn with
   // 3.14, then ×, then 7 and its square from the left, never with the square on 3.14.
   QVERIFY(Type(circle, {"Text1", typed}));
-  Calculate(program, FormId::Form5);
+  Calculate(program, FormId::Circle);
   // The area's second row, under the problem and the area's first row.
   const std::vector<SetSolutionLine>& lines = circle.solutionPanel()->text()->setLines();
   QVERIFY(lines.size() > 2 && lines[0].line->kind == SolutionLine::Kind::Problem &&
@@ -117,11 +117,11 @@ void RegionTest::regionsWriteTheirDigits() {
                QStringLiteral("%1 %2 %3 %4").arg(x(pi)).arg(x(u"×"_qs)).arg(x(seven)).arg(x(two))));
 
   // An exact answer, and a fault's sentence.
-  QVERIFY(Solve(program, FormId::Form11, {"Text1", "2", "Text2", "2"}));
-  auto& pythagoras = program.form<TopicWindow>(FormId::Form11);
+  QVERIFY(Solve(program, FormId::Pythagoras, {"Text1", "2", "Text2", "2"}));
+  auto& pythagoras = program.form<TopicWindow>(FormId::Pythagoras);
   QVERIFY(WithoutBidiMarks(pythagoras.solutionPanel()->text()->toPlainText()).contains(hypotenuse));
-  QVERIFY(Solve(program, FormId::Form3, {"Text1", "-8", "Text2", "0.5"}));
-  auto& powers = program.form<TopicWindow>(FormId::Form3);
+  QVERIFY(Solve(program, FormId::Power, {"Text1", "-8", "Text2", "0.5"}));
+  auto& powers = program.form<TopicWindow>(FormId::Power);
   QVERIFY(!program.messages.shown.empty());
   QVERIFY2(!(program.messages.shown.back().text + powers.solutionPanel()->text()->toPlainText())
                 .contains(foreign),
@@ -129,7 +129,7 @@ void RegionTest::regionsWriteTheirDigits() {
 
   // The calculator: the keys type the region's digits and separator, results are written in
   // them, and what it shows reads back as the same number.
-  auto& calculator = program.form<CalculatorWindow>(FormId::Form16);
+  auto& calculator = program.form<CalculatorWindow>(FormId::Calculator);
   calculator.show();
   calculator.digitKeys->button(1)->click();
   calculator.operatorKeys->button(3)->click();
@@ -166,18 +166,18 @@ void RegionTest::everyNumberWrittenPastesBackAsItself() {
   // One calculation in each window, among them negative decimals, a rounded root and a power
   // written with its exponent.
   const std::pair<FormId, QStringList> samples[] = {
-      {FormId::Form2, {"Text1", "3", "Text2", "-20"}},
-      {FormId::Form3, {"Text1", "-99", "Text2", "9"}},
-      {FormId::Form4, {"Text1", "3", "Text2", "5.5", "Text3", "4"}},
-      {FormId::Form5, {"Text1", "2.5"}},
-      {FormId::Form6, {"Text1", "2", "Text2", "8"}},
-      {FormId::Form7, {"Text1", "2", "Text2", "3", "Text3", "4.5"}},
-      {FormId::Form8, {"Text1", "4", "Text2", "6.5"}},
-      {FormId::Form9, {"Text1", "1.5"}},
-      {FormId::Form11, {"Text1", "2", "Text2", "4"}},
-      {FormId::Form12, {"Text1", "1", "Text2", "2.5"}},
-      {FormId::Form13, {"Text1", "1", "Text2", "0.5", "Text3", "-1"}},
-      {FormId::Form15, {"Text1", "-10"}}};
+      {FormId::Root, {"Text1", "3", "Text2", "-20"}},
+      {FormId::Power, {"Text1", "-99", "Text2", "9"}},
+      {FormId::Trapezoid, {"Text1", "3", "Text2", "5.5", "Text3", "4"}},
+      {FormId::Circle, {"Text1", "2.5"}},
+      {FormId::Rectangle, {"Text1", "2", "Text2", "8"}},
+      {FormId::Cuboid, {"Text1", "2", "Text2", "3", "Text3", "4.5"}},
+      {FormId::Triangle, {"Text1", "4", "Text2", "6.5"}},
+      {FormId::Sphere, {"Text1", "1.5"}},
+      {FormId::Pythagoras, {"Text1", "2", "Text2", "4"}},
+      {FormId::Cylinder, {"Text1", "1", "Text2", "2.5"}},
+      {FormId::Quadratic, {"Text1", "1", "Text2", "0.5", "Text3", "-1"}},
+      {FormId::Temperature, {"Text1", "-10"}}};
   const QString digit =
       QStringLiteral("[%1-%2]").arg(QChar(numerals.zero), QChar(char16_t(numerals.zero + 9)));
   const QRegularExpression number(
@@ -186,7 +186,7 @@ void RegionTest::everyNumberWrittenPastesBackAsItself() {
   QStringList numbers;
   for (const auto& [id, inputs] : samples) {
     program.registry.show(id);
-    if (id == FormId::Form15)
+    if (id == FormId::Temperature)
       program.registry.form(id).findChild<QRadioButton*>("Option2")->click();
     QVERIFY(Solve(program, id, inputs));
     auto& window = program.form<TopicWindow>(id);
@@ -244,9 +244,9 @@ void RegionTest::everyNumberWrittenPastesBackAsItself() {
                    : QString(c);
     return shown;
   };
-  program.registry.show(FormId::Form3);
-  auto& powers = program.form<PowerWindow>(FormId::Form3);
-  powers.exponent->setText("1");
+  program.registry.show(FormId::Power);
+  auto& powers = program.form<TopicWindow>(FormId::Power);
+  powers.box(power::exponent)->setText("1");
   for (const QString& written : numbers) {
     const QString expected = QString(written).replace(u'−', u'-');
     // A rounded answer keeps its last zeros ("15,70"); the window writes the number without them.
@@ -261,10 +261,11 @@ void RegionTest::everyNumberWrittenPastesBackAsItself() {
         text.insert(gap, QString::fromUtf16(inside));
       text = QString::fromUtf16(before) + text + QString::fromUtf16(after);
       QGuiApplication::clipboard()->setText(text);
-      powers.base->selectAll();
-      powers.base->paste();
-      powers.calculate->click();
-      const QString read = powers.power->text(), note = powers.base->toolTip();
+      powers.box(power::base)->selectAll();
+      powers.box(power::base)->paste();
+      powers.calculateButton()->click();
+      const QString read = powers.resultLabel(power::result)->text(),
+                    note = powers.box(power::base)->toolTip();
       QVERIFY2(read == shown && !note.contains(u"أُهمل"_qs),
                qPrintable(QStringLiteral("%1 pasted as %2 read as %3: %4")
                               .arg(written, spelt(text), read, note)));

@@ -42,7 +42,7 @@ namespace {
 
 // The settings window, opened from the main menu's "ملف" as a pupil does.
 SettingsWindow& OpenFromMenu(Program& program) {
-  auto& menu = program.form<MainMenuWindow>(FormId::Form1);
+  auto& menu = program.form<MainMenuWindow>(FormId::MainMenu);
   menu.show();
   menu.settings->trigger();
   return *program.registry.settings();
@@ -50,10 +50,10 @@ SettingsWindow& OpenFromMenu(Program& program) {
 
 // The circle window after a click with radius 7; its solution panel as the click left it.
 TopicWindow& CircleOf7(Program& program) {
-  auto& circle = program.form<TopicWindow>(FormId::Form5);
+  auto& circle = program.form<TopicWindow>(FormId::Circle);
   circle.show();
   Type(circle, {"Text1", "7"});
-  Calculate(program, FormId::Form5);
+  Calculate(program, FormId::Circle);
   return circle;
 }
 
@@ -131,7 +131,7 @@ void SettingsTest::choicesAreKeptForTheNextRun() {
     QVERIFY(!settings.isVisible());
 
     // The practice level, chosen in a topic window's pane.
-    auto& circle = program.form<TopicWindow>(FormId::Form5);
+    auto& circle = program.form<TopicWindow>(FormId::Circle);
     circle.show();
     circle.practicePane()->start();
     circle.practicePane()->levelBox()->setCurrentIndex(2);
@@ -216,10 +216,10 @@ void SettingsTest::aBadSettingsFileStartsWithTheDefaults() {
 // window each time, in front; Escape closes it and leaves the window it was opened from.
 void SettingsTest::ctrlCommaOpensOneSettingsWindowFromEveryWindow() {
   Program program;
-  const QKeySequence key = program.form<MainMenuWindow>(FormId::Form1).settings->shortcut();
+  const QKeySequence key = program.form<MainMenuWindow>(FormId::MainMenu).settings->shortcut();
   QCOMPARE(key, QKeySequence(Qt::CTRL | Qt::Key_Comma));
   SettingsWindow* settings = nullptr;
-  for (FormId id : {FormId::Form5, FormId::Form16, FormId::Form1, FormId::Form13}) {
+  for (FormId id : {FormId::Circle, FormId::Calculator, FormId::MainMenu, FormId::Quadratic}) {
     FormWindow& window = program.registry.form(id);
     window.show();
     window.activateWindow();
@@ -248,7 +248,7 @@ void SettingsTest::ctrlCommaOpensOneSettingsWindowFromEveryWindow() {
 void SettingsTest::anotherNotationMarksWhatWasWrittenInTheLast() {
   Program program;
   SettingsWindow& settings = OpenFromMenu(program);
-  auto& circle = program.form<TopicWindow>(FormId::Form5);
+  auto& circle = program.form<TopicWindow>(FormId::Circle);
   circle.show();
   QVERIFY2(TipOf(circle, "Label2").contains(u"نق"_qs), qPrintable(TipOf(circle, "Label2")));
   settings.notation[2]->click();
@@ -271,7 +271,7 @@ void SettingsTest::anotherNotationMarksWhatWasWrittenInTheLast() {
   QVERIFY(!circle.calculation().outOfDate().empty());
   QVERIFY(panel.staleNote()->isVisibleTo(&panel));
   // The next click writes it all in the Maghreb's notation.
-  Calculate(program, FormId::Form5);
+  Calculate(program, FormId::Circle);
   QVERIFY(circle.calculation().outOfDate().empty());
   QVERIFY(!panel.staleNote()->isVisibleTo(&panel));
   QVERIFY(!TipOf(circle, "Label2").contains(u"طريقة الكتابة"_qs));

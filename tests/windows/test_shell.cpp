@@ -29,10 +29,11 @@ using numora::testing::Program;
 
 namespace {
 
-const FormId kAllForms[] = {FormId::Form1,  FormId::Form2,  FormId::Form3,  FormId::Form4,
-                            FormId::Form5,  FormId::Form6,  FormId::Form7,  FormId::Form8,
-                            FormId::Form9,  FormId::Form10, FormId::Form11, FormId::Form12,
-                            FormId::Form13, FormId::Form14, FormId::Form15, FormId::Form16};
+const FormId kAllForms[] = {
+    FormId::MainMenu,  FormId::Root,      FormId::Power,       FormId::Trapezoid,
+    FormId::Circle,    FormId::Rectangle, FormId::Cuboid,      FormId::Triangle,
+    FormId::Sphere,    FormId::About,     FormId::Pythagoras,  FormId::Cylinder,
+    FormId::Quadratic, FormId::Splash,    FormId::Temperature, FormId::Calculator};
 
 QPushButton* MainButton(FormWindow& window) {
   for (QPushButton* button : window.findChildren<QPushButton*>())
@@ -103,16 +104,22 @@ void ShellTest::windowsHaveTheirCaptionAndFixedSize() {
 
 void ShellTest::mainMenuOpensEachWindowAndItReturns() {
   Program program;
-  auto& menu = program.form<MainMenuWindow>(FormId::Form1);
+  auto& menu = program.form<MainMenuWindow>(FormId::MainMenu);
   menu.show();
-  const std::pair<QPushButton*, FormId> buttons[] = {
-      {menu.triangleButton, FormId::Form8},     {menu.rootsButton, FormId::Form2},
-      {menu.cylinderButton, FormId::Form12},    {menu.sphereButton, FormId::Form9},
-      {menu.powersButton, FormId::Form3},       {menu.circleButton, FormId::Form5},
-      {menu.pythagorasButton, FormId::Form11},  {menu.trapezoidButton, FormId::Form4},
-      {menu.quadraticButton, FormId::Form13},   {menu.rectangleButton, FormId::Form6},
-      {menu.cuboidButton, FormId::Form7},       {menu.aboutButton, FormId::Form10},
-      {menu.temperatureButton, FormId::Form15}, {menu.calculatorButton, FormId::Form16}};
+  const std::pair<QPushButton*, FormId> buttons[] = {{menu.triangleButton, FormId::Triangle},
+                                                     {menu.rootsButton, FormId::Root},
+                                                     {menu.cylinderButton, FormId::Cylinder},
+                                                     {menu.sphereButton, FormId::Sphere},
+                                                     {menu.powersButton, FormId::Power},
+                                                     {menu.circleButton, FormId::Circle},
+                                                     {menu.pythagorasButton, FormId::Pythagoras},
+                                                     {menu.trapezoidButton, FormId::Trapezoid},
+                                                     {menu.quadraticButton, FormId::Quadratic},
+                                                     {menu.rectangleButton, FormId::Rectangle},
+                                                     {menu.cuboidButton, FormId::Cuboid},
+                                                     {menu.aboutButton, FormId::About},
+                                                     {menu.temperatureButton, FormId::Temperature},
+                                                     {menu.calculatorButton, FormId::Calculator}};
   for (int round = 0; round < 2; ++round) {
     for (const auto& [button, target] : buttons) {
       FormWindow* before = program.registry.created(target);
@@ -127,7 +134,7 @@ void ShellTest::mainMenuOpensEachWindowAndItReturns() {
       QCOMPARE(program.visible(), std::vector<FormWindow*>{&menu});
     }
   }
-  QVERIFY(program.registry.created(FormId::Form14) == nullptr);  // no path leads to the splash
+  QVERIFY(program.registry.created(FormId::Splash) == nullptr);  // no path leads to the splash
   QCOMPARE(program.end.calls, 0);
   QVERIFY(program.messages.shown.empty());
 }
@@ -135,10 +142,12 @@ void ShellTest::mainMenuOpensEachWindowAndItReturns() {
 void ShellTest::returnButtonsKeepTheirOrderOfSteps_data() {
   QTest::addColumn<FormId>("id");
   QTest::addColumn<bool>("showsMainFirst");
-  for (FormId id : {FormId::Form2, FormId::Form4, FormId::Form10, FormId::Form13, FormId::Form15})
+  for (FormId id :
+       {FormId::Root, FormId::Trapezoid, FormId::About, FormId::Quadratic, FormId::Temperature})
     QTest::newRow(qPrintable(QString::number(static_cast<int>(id)))) << id << true;
-  for (FormId id : {FormId::Form3, FormId::Form5, FormId::Form6, FormId::Form7, FormId::Form8,
-                    FormId::Form9, FormId::Form11, FormId::Form12, FormId::Form16})
+  for (FormId id :
+       {FormId::Power, FormId::Circle, FormId::Rectangle, FormId::Cuboid, FormId::Triangle,
+        FormId::Sphere, FormId::Pythagoras, FormId::Cylinder, FormId::Calculator})
     QTest::newRow(qPrintable(QString::number(static_cast<int>(id)))) << id << false;
 }
 
@@ -146,7 +155,7 @@ void ShellTest::returnButtonsKeepTheirOrderOfSteps() {
   QFETCH(FormId, id);
   QFETCH(bool, showsMainFirst);
   Program program;
-  FormWindow& menu = program.registry.form(FormId::Form1);
+  FormWindow& menu = program.registry.form(FormId::MainMenu);
   FormWindow& window = program.registry.form(id);
   menu.setObjectName("menu");
   window.setObjectName("window");
@@ -174,17 +183,17 @@ void ShellTest::closingAnyWindowEndsTheProgram() {
 
 void ShellTest::closingTheSplashBeforeHandOverNeverShowsTheMenu() {
   Program program;
-  auto& splash = program.form<SplashWindow>(FormId::Form14);
+  auto& splash = program.form<SplashWindow>(FormId::Splash);
   splash.show();
   splash.tick();
   splash.close();
   QCOMPARE(program.end.calls, 1);
-  QVERIFY(program.registry.created(FormId::Form1) == nullptr);
+  QVERIFY(program.registry.created(FormId::MainMenu) == nullptr);
 }
 
 void ShellTest::exitButtonAndMenuItemEndTheProgram() {
   Program program;
-  auto& menu = program.form<MainMenuWindow>(FormId::Form1);
+  auto& menu = program.form<MainMenuWindow>(FormId::MainMenu);
   menu.show();
   menu.exitButton->click();
   QCOMPARE(program.end.calls, 1);
@@ -208,22 +217,22 @@ void ShellTest::exitButtonAndMenuItemEndTheProgram() {
 
 void ShellTest::aboutButtonAndMenuItemOpenTheSameWindow() {
   Program program;
-  auto& menu = program.form<MainMenuWindow>(FormId::Form1);
+  auto& menu = program.form<MainMenuWindow>(FormId::MainMenu);
   menu.show();
   menu.program->trigger();
-  FormWindow* fromMenu = program.registry.created(FormId::Form10);
+  FormWindow* fromMenu = program.registry.created(FormId::About);
   QVERIFY(fromMenu != nullptr);
   QCOMPARE(program.visible(), std::vector<FormWindow*>{fromMenu});
   MainButton(*fromMenu)->click();
   menu.aboutButton->click();
-  QCOMPARE(program.visible(), std::vector<FormWindow*>{program.registry.created(FormId::Form10)});
-  QCOMPARE(program.registry.created(FormId::Form10), fromMenu);
+  QCOMPARE(program.visible(), std::vector<FormWindow*>{program.registry.created(FormId::About)});
+  QCOMPARE(program.registry.created(FormId::About), fromMenu);
 }
 
 void ShellTest::splashHandsOverOnTheEleventhTick() {
   Program program;
-  program.registry.show(FormId::Form14);
-  auto& splash = program.form<SplashWindow>(FormId::Form14);
+  program.registry.show(FormId::Splash);
+  auto& splash = program.form<SplashWindow>(FormId::Splash);
   QCOMPARE(splash.timer->interval(), 700);
   QVERIFY(splash.timer->isActive());
   QCOMPARE(splash.progress->minimum(), 0);
@@ -234,10 +243,10 @@ void ShellTest::splashHandsOverOnTheEleventhTick() {
     QCOMPARE(splash.progress->value(), tick);
   }
   // Full, but still the splash: the menu waits one more tick.
-  QVERIFY(program.registry.created(FormId::Form1) == nullptr);
+  QVERIFY(program.registry.created(FormId::MainMenu) == nullptr);
   QCOMPARE(program.visible(), std::vector<FormWindow*>{&splash});
   splash.tick();
-  QCOMPARE(program.visible(), std::vector<FormWindow*>{program.registry.created(FormId::Form1)});
+  QCOMPARE(program.visible(), std::vector<FormWindow*>{program.registry.created(FormId::MainMenu)});
   QVERIFY(!splash.timer->isActive());
   QCOMPARE(splash.progress->value(), 10);
   QVERIFY(program.messages.shown.empty());
@@ -245,8 +254,8 @@ void ShellTest::splashHandsOverOnTheEleventhTick() {
 
 void ShellTest::mainMenuStartsOnFirstButtonAndTabsInOrder() {
   Program program;
-  auto& menu = program.form<MainMenuWindow>(FormId::Form1);
-  program.registry.show(FormId::Form1);
+  auto& menu = program.form<MainMenuWindow>(FormId::MainMenu);
+  program.registry.show(FormId::MainMenu);
   QCOMPARE(menu.focusWidget(), menu.triangleButton);
   const QStringList expected = {"Command1",  "Command2",  "Command3",  "Command4",  "Command5",
                                 "Command6",  "Command7",  "Command8",  "Command9",  "Command10",
@@ -263,7 +272,7 @@ void ShellTest::mainMenuStartsOnFirstButtonAndTabsInOrder() {
 
 void ShellTest::windowsAreCentredOnceAndKeepTheirPlace() {
   Program program;
-  FormWindow& window = program.registry.form(FormId::Form3);
+  FormWindow& window = program.registry.form(FormId::Power);
   window.show();
   const QPoint centre = window.screen()->availableGeometry().center();
   QVERIFY((window.frameGeometry().center() - centre).manhattanLength() <= 2);
@@ -285,7 +294,7 @@ void ShellTest::aboutShowsTheVersionAndLicenceClearOfEverything() {
   UseLayoutFaces();
   Program program;
   while (program.registry.zoom().percent() < percent) program.registry.zoom().enlarge();
-  auto& about = program.form<AboutWindow>(FormId::Form10);
+  auto& about = program.form<AboutWindow>(FormId::About);
   about.show();
   QCOMPARE(about.version->text(), QStringLiteral(u"الإصدار " NUMORA_VERSION));
   for (const char16_t* words :
@@ -323,7 +332,8 @@ void ShellTest::aboutShowsTheVersionAndLicenceClearOfEverything() {
 void ShellTest::f1OpensOneHelpWindowFromEveryWindow() {
   Program program;
   HelpWindow* help = nullptr;
-  for (FormId id : {FormId::Form1, FormId::Form5, FormId::Form16, FormId::Form10, FormId::Form3}) {
+  for (FormId id :
+       {FormId::MainMenu, FormId::Circle, FormId::Calculator, FormId::About, FormId::Power}) {
     FormWindow& window = program.registry.form(id);
     window.show();
     window.activateWindow();
@@ -338,7 +348,7 @@ void ShellTest::f1OpensOneHelpWindowFromEveryWindow() {
     QCOMPARE(help->windowTitle(), u"المساعدة"_qs);
     QCOMPARE(help->layoutDirection(), Qt::RightToLeft);
     QVERIFY(help->text->isReadOnly());
-    if (id == FormId::Form10) continue;  // open still when F1 comes again
+    if (id == FormId::About) continue;  // open still when F1 comes again
     QTest::keyClick(help->text, Qt::Key_Escape);
     QVERIFY(!help->isVisible());
     QVERIFY(window.isVisible());  // the window it was opened from stays
@@ -356,13 +366,13 @@ void ShellTest::helpNamesEveryWindowAndKey() {
   Program program;
   program.registry.openHelp();
   const QString help = program.registry.help()->text->toPlainText();
-  auto& menu = program.form<MainMenuWindow>(FormId::Form1);
+  auto& menu = program.form<MainMenuWindow>(FormId::MainMenu);
   for (const QPushButton* button : menu.findChildren<QPushButton*>())
     if (button != menu.aboutButton && button != menu.exitButton)
       QVERIFY2(help.contains(button->text()), qPrintable(button->text()));
 
   std::set<QString> keys;
-  for (FormId id : {FormId::Form1, FormId::Form5, FormId::Form10, FormId::Form16})
+  for (FormId id : {FormId::MainMenu, FormId::Circle, FormId::About, FormId::Calculator})
     for (const QShortcut* shortcut : program.registry.form(id).findChildren<QShortcut*>())
       keys.insert(shortcut->key().toString(QKeySequence::PortableText));
   // The windows' own keys are all there to be named.

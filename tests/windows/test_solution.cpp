@@ -85,56 +85,56 @@ void SolutionTest::everyWindowShowsItsSolution_data() {
   // Its first line, the problem, and its last lines, the answer.
   QTest::addColumn<QString>("problem");
   QTest::addColumn<QStringList>("answer");
-  QTest::addRow("roots") << FormId::Form2 << QStringList{"Text1", "2", "Text2", "8"} << ""
+  QTest::addRow("roots") << FormId::Root << QStringList{"Text1", "2", "Text2", "8"} << ""
                          << u"الناتج = 2√2 ≈ 2.83"_qs << u"الجذر التربيعي للعدد 8"_qs
                          << QStringList{u"الناتج = 2√2 ≈ 2.83"_qs};
-  QTest::addRow("powers") << FormId::Form3 << QStringList{"Text1", "2", "Text2", "3"} << ""
+  QTest::addRow("powers") << FormId::Power << QStringList{"Text1", "2", "Text2", "3"} << ""
                           << u"الناتج = الأساس ^ الأس = 2³ = 8"_qs
                           << u"العدد 2 مرفوعا إلى الأس 3"_qs << QStringList{u"الناتج = 8"_qs};
-  QTest::addRow("trapezoid") << FormId::Form4
+  QTest::addRow("trapezoid") << FormId::Trapezoid
                              << QStringList{"Text1", "3", "Text2", "5", "Text3", "4"} << ""
                              << QString()
                              << u"شبه منحرف قاعدتاه المتوازيتان 3 سم و5 سم وارتفاعه 4 سم"_qs
                              << QStringList{u"المساحة = 16 سم²"_qs};
-  QTest::addRow("circle") << FormId::Form5 << QStringList{"Text1", "2"} << ""
+  QTest::addRow("circle") << FormId::Circle << QStringList{"Text1", "2"} << ""
                           << u"المساحة = 3.14 نق² = 3.14 × 2² = 3.14 × 4 = 12.56"_qs
                           << u"دائرة نصف قطرها 2 سم"_qs
                           << QStringList{u"المساحة = 4ط ≈ 12.56 سم²"_qs,
                                          u"المحيط = 4ط ≈ 12.56 سم"_qs};
-  QTest::addRow("rectangle") << FormId::Form6 << QStringList{"Text1", "2", "Text2", "8"} << ""
+  QTest::addRow("rectangle") << FormId::Rectangle << QStringList{"Text1", "2", "Text2", "8"} << ""
                              << QString() << u"مستطيل عرضه 2 سم وطوله 8 سم"_qs
                              << QStringList{u"المساحة = 16 سم²"_qs,
                                             u"طول القطر = 2√17 ≈ 8.25 سم"_qs, u"المحيط = 20 سم"_qs};
-  QTest::addRow("cuboid") << FormId::Form7 << QStringList{"Text1", "2", "Text2", "3", "Text3", "4"}
+  QTest::addRow("cuboid") << FormId::Cuboid << QStringList{"Text1", "2", "Text2", "3", "Text3", "4"}
                           << "" << QString()
                           << u"متوازي مستطيلات عرضه 2 سم وارتفاعه 3 سم وطوله 4 سم"_qs
                           << QStringList{u"المساحة الكلية = 52 سم²"_qs, u"الحجم = 24 سم³"_qs,
                                          u"المساحة الجانبية = 36 سم²"_qs};
-  QTest::addRow("triangle") << FormId::Form8 << QStringList{"Text1", "4", "Text2", "6"} << ""
+  QTest::addRow("triangle") << FormId::Triangle << QStringList{"Text1", "4", "Text2", "6"} << ""
                             << QString() << u"مثلث قاعدته 6 سم وارتفاعه 4 سم"_qs
                             << QStringList{u"المساحة = 12 سم²"_qs};
-  QTest::addRow("sphere") << FormId::Form9 << QStringList{"Text1", "1"} << ""
+  QTest::addRow("sphere") << FormId::Sphere << QStringList{"Text1", "1"} << ""
                           << u"الحجم = 4ط/3 = 1 1/3 ط ≈ 4.18666666666667"_qs
                           << u"كرة نصف قطرها 1 سم"_qs
                           << QStringList{u"المساحة = 4ط ≈ 12.56 سم²"_qs,
                                          u"الحجم = 1 1/3 ط ≈ 4.19 سم³"_qs};
-  QTest::addRow("pythagoras") << FormId::Form11 << QStringList{"Text1", "2", "Text2", "4"} << ""
+  QTest::addRow("pythagoras") << FormId::Pythagoras << QStringList{"Text1", "2", "Text2", "4"} << ""
                               << u"طول الوتر = 2√5 ≈ 4.47 سم"_qs << u"مثلث قائم ضلعاه 2 سم و4 سم"_qs
                               << QStringList{u"طول الوتر = 2√5 ≈ 4.47 سم"_qs};
-  QTest::addRow("cylinder") << FormId::Form12 << QStringList{"Text1", "1", "Text2", "2"} << ""
+  QTest::addRow("cylinder") << FormId::Cylinder << QStringList{"Text1", "1", "Text2", "2"} << ""
                             << QString() << u"أسطوانة نصف قطر قاعدتها 1 سم وارتفاعها 2 سم"_qs
                             << QStringList{u"الحجم = 2ط ≈ 6.28 سم³"_qs,
                                            u"المساحة الجانبية = 4ط ≈ 12.56 سم²"_qs,
                                            u"المساحة الكلية = 6ط ≈ 18.84 سم²"_qs};
-  QTest::addRow("quadratic") << FormId::Form13
+  QTest::addRow("quadratic") << FormId::Quadratic
                              << QStringList{"Text1", "1", "Text2", "-5", "Text3", "3"} << ""
                              << u"س = (5 - √13)/2 ≈ 0.697224362268005"_qs << u"س² - 5 س + 3 = 0"_qs
                              << QStringList{u"س = (5 - √13)/2 ≈ 0.70 أو س = (5 + √13)/2 ≈ 4.30"_qs};
   // Whole coefficients: the roots as fractions.
   QTest::addRow("quadratic, rational roots")
-      << FormId::Form13 << QStringList{"Text1", "2", "Text2", "-7", "Text3", "3"} << "" << QString()
-      << u"2 س² - 7 س + 3 = 0"_qs << QStringList{u"س = ½ أو س = 3"_qs};
-  QTest::addRow("temperature") << FormId::Form15 << QStringList{"Text1", "100"} << "Option2"
+      << FormId::Quadratic << QStringList{"Text1", "2", "Text2", "-7", "Text3", "3"} << ""
+      << QString() << u"2 س² - 7 س + 3 = 0"_qs << QStringList{u"س = ½ أو س = 3"_qs};
+  QTest::addRow("temperature") << FormId::Temperature << QStringList{"Text1", "100"} << "Option2"
                                << u"سلسيوس = 340/9 = 37 7/9 ≈ 37.7777777777778"_qs
                                << u"حول 100 من فهرنهايت إلى سلسيوس"_qs
                                << QStringList{u"سلسيوس = 37 7/9 ≈ 37.78 °س"_qs};
@@ -209,10 +209,10 @@ void SolutionTest::everyWindowShowsItsSolution() {
 
 void SolutionTest::thePanelFollowsEditsAndFaults() {
   Program program;
-  auto& window = dynamic_cast<TopicWindow&>(program.registry.form(FormId::Form13));
+  auto& window = dynamic_cast<TopicWindow&>(program.registry.form(FormId::Quadratic));
   window.show();
   QVERIFY(Type(window, {"Text1", "1", "Text2", "0", "Text3", "1"}));
-  Calculate(program, FormId::Form13);
+  Calculate(program, FormId::Quadratic);
   SolutionPanel* panel = window.solutionPanel();
   // No real root: the reason said once, and the parabola that misses the x-axis.
   const QString text = panel->text()->toPlainText();
@@ -233,7 +233,7 @@ void SolutionTest::thePanelFollowsEditsAndFaults() {
   QVERIFY(grey != ink);
   QVERIFY(Draws(panel->text()->viewport()->grab().toImage(), grey));
   QVERIFY(!Draws(panel->text()->viewport()->grab().toImage(), ink));
-  Calculate(program, FormId::Form13);
+  Calculate(program, FormId::Quadratic);
   QVERIFY(!panel->staleNote()->isVisible());
   QVERIFY(Draws(panel->text()->viewport()->grab().toImage(), ink));
   QCOMPARE(panel->text()->palette().cacheKey(), palette);
@@ -248,7 +248,7 @@ void SolutionTest::thePanelFollowsEditsAndFaults() {
   }
   box->setCursorPosition(1);
   QVERIFY(box->isUndoAvailable());
-  Calculate(program, FormId::Form13);
+  Calculate(program, FormId::Quadratic);
   QCOMPARE(box->text(), u"-1"_qs);
   QCOMPARE(box->cursorPosition(), 1);
   QVERIFY(!box->isUndoAvailable());
@@ -256,7 +256,7 @@ void SolutionTest::thePanelFollowsEditsAndFaults() {
 
   // A fault: the steps as far as they go, its plain sentence, and no figure but the reason.
   QVERIFY(Type(window, {"Text1", "1e300", "Text2", "1e300", "Text3", "1"}));
-  Calculate(program, FormId::Form13);
+  Calculate(program, FormId::Quadratic);
   QCOMPARE(program.messages.shown.size(), std::size_t{2});  // "المعادلة لاتحل", then the fault
   // The problem still heads the steps, and the fault's sentence closes them, with no answer.
   const QStringList stopped = WithoutBidiMarks(panel->text()->toPlainText()).split('\n');
@@ -288,14 +288,14 @@ void SolutionTest::theFormulasDirectionIsTheProgramsAndIsKept() {
   };
   {
     Program program({}, FormulaDirection::RightToLeft, settings);
-    auto& circle = program.form<TopicWindow>(FormId::Form5);
-    auto& roots = program.form<TopicWindow>(FormId::Form2);
+    auto& circle = program.form<TopicWindow>(FormId::Circle);
+    auto& roots = program.form<TopicWindow>(FormId::Root);
     circle.show();
     QVERIFY(Type(circle, {"Text1", "7"}));
-    Calculate(program, FormId::Form5);
+    Calculate(program, FormId::Circle);
     roots.show();
     QVERIFY(Type(roots, {"Text1", "3", "Text2", "-27"}));
-    Calculate(program, FormId::Form2);
+    Calculate(program, FormId::Root);
     QCOMPARE(signAfterName(circle), FormulaDirection::RightToLeft);
     // The panel paints its rows: ink where the first one stands.
     SolutionText* text = roots.solutionPanel()->text();
@@ -312,10 +312,10 @@ void SolutionTest::theFormulasDirectionIsTheProgramsAndIsKept() {
   }
   // After a restart the choice is there, whatever the region's.
   Program again({}, FormulaDirection::RightToLeft, settings);
-  auto& circle = again.form<TopicWindow>(FormId::Form5);
+  auto& circle = again.form<TopicWindow>(FormId::Circle);
   circle.show();
   QVERIFY(Type(circle, {"Text1", "7"}));
-  Calculate(again, FormId::Form5);
+  Calculate(again, FormId::Circle);
   QCOMPARE(signAfterName(circle), FormulaDirection::LeftToRight);
   // π is the notation's letter in the answer and in the note under it, in either direction.
   const auto piIn = [&circle](const QString& letter) {
@@ -369,9 +369,9 @@ void SolutionTest::aChoiceThatCannotBeKeptSaysSoOnce() {
     settings = small.filePath(QStringLiteral("numora.ini"));
   }
   Program program({}, FormulaDirection::LeftToRight, settings);
-  auto& circle = program.form<TopicWindow>(FormId::Form5);
+  auto& circle = program.form<TopicWindow>(FormId::Circle);
   circle.show();
-  QVERIFY(Solve(program, FormId::Form5, {"Text1", "7"}));
+  QVERIFY(Solve(program, FormId::Circle, {"Text1", "7"}));
   QVERIFY(QTest::qWaitForWindowActive(&circle));
   SolutionPanel* panel = circle.solutionPanel();
   QVERIFY(!panel->notKeptNote()->isVisible());
@@ -386,8 +386,8 @@ void SolutionTest::aChoiceThatCannotBeKeptSaysSoOnce() {
   QCOMPARE(notKept.size(), 1);
   QVERIFY(program.messages.shown.empty());
   // A panel made since says it too, and the worksheet dialog.
-  auto& square = program.form<TopicWindow>(FormId::Form6);
-  QVERIFY(Solve(program, FormId::Form6, {"Text1", "3", "Text2", "4"}));
+  auto& square = program.form<TopicWindow>(FormId::Rectangle);
+  QVERIFY(Solve(program, FormId::Rectangle, {"Text1", "3", "Text2", "4"}));
   QVERIFY(!square.solutionPanel()->notKeptNote()->isHidden());
   circle.practicePane()->worksheetButton()->click();
   QVERIFY(!program.registry.worksheet()->findChild<QLabel*>("SettingsNotKept")->isHidden());
@@ -443,11 +443,11 @@ void SolutionTest::aSettingsFileOfAnySizeKeepsOnlyTheProgramsOwn() {
 
 void SolutionTest::theArrowKeysGoFromLineToLineInView() {
   Program program;
-  auto& window = program.form<TopicWindow>(FormId::Form13);
+  auto& window = program.form<TopicWindow>(FormId::Quadratic);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QVERIFY(Type(window, {"Text1", "2", "Text2", "-7", "Text3", "3"}));
-  Calculate(program, FormId::Form13);
+  Calculate(program, FormId::Quadratic);
   SolutionText* text = window.solutionPanel()->text();
   text->setFocus();
   const int lines = text->document()->blockCount();

@@ -6,19 +6,21 @@
 #include <QtTest>
 
 #include "tests/windows/Harness.h"
-#include "topics/temperature/TemperatureWindow.h"
+#include "topics/temperature/TemperatureTopic.h"
+#include "ui/solution/TopicWindow.h"
 
 using namespace numora;
 using numora::testing::Program;
 
 namespace {
 
-QList<QRadioButton*> Options(const TemperatureWindow& window) {
-  return {window.celsiusToFahrenheit, window.fahrenheitToCelsius, window.celsiusToKelvin,
-          window.kelvinToCelsius,     window.kelvinToFahrenheit,  window.fahrenheitToKelvin};
+// The six conversions, in their order.
+QList<QRadioButton*> Options(const TopicWindow& window) {
+  const std::vector<QRadioButton*> options = window.options(temperature::conversion);
+  return {options.begin(), options.end()};
 }
 
-QString Selected(const TemperatureWindow& window) {
+QString Selected(const TopicWindow& window) {
   QStringList names;
   for (const QRadioButton* option : Options(window))
     if (option->isChecked()) names << option->objectName();
@@ -39,8 +41,8 @@ class TemperatureWindowTest : public QObject {
 
 void TemperatureWindowTest::optionsFormOneGroupWithNoneSelectedAtFirst() {
   Program program;
-  program.registry.show(FormId::Form15);
-  auto& window = program.form<TemperatureWindow>(FormId::Form15);
+  program.registry.show(FormId::Temperature);
+  auto& window = program.form<TopicWindow>(FormId::Temperature);
   QCOMPARE(Selected(window), QString());
   // An option paints no background of its own, so the window's colour shows round its caption.
   const QImage shot = window.grab().toImage();
@@ -49,21 +51,24 @@ void TemperatureWindowTest::optionsFormOneGroupWithNoneSelectedAtFirst() {
     const QPoint corner = option->mapTo(&window, QPoint(option->width() - 1, 0));
     QCOMPARE(shot.pixelColor(corner * shot.devicePixelRatio()), background);
   }
-  QCOMPARE(window.kelvinToFahrenheit->text(), QStringLiteral(u"من كلفن إلى فهرنهايت "));
+  QCOMPARE(window.options(temperature::conversion)[4]->text(),
+           QStringLiteral(u"من كلفن إلى فهرنهايت "));
 
-  QTest::keyClicks(window.temperature, "100");
-  QTest::mouseClick(window.calculate, Qt::LeftButton);
-  QCOMPARE(window.temperature->text(), QStringLiteral("100"));  // nothing selected, nothing written
+  QTest::keyClicks(window.box(temperature::degrees), "100");
+  QTest::mouseClick(window.calculateButton(), Qt::LeftButton);
+  QCOMPARE(window.box(temperature::degrees)->text(),
+           QStringLiteral("100"));  // nothing selected, nothing written
 
-  QTest::mouseClick(window.celsiusToKelvin, Qt::LeftButton);
-  QCOMPARE(window.temperature->text(), QStringLiteral("100"));  // selecting computes nothing
-  QTest::mouseClick(window.celsiusToFahrenheit, Qt::LeftButton);
+  QTest::mouseClick(window.options(temperature::conversion)[2], Qt::LeftButton);
+  QCOMPARE(window.box(temperature::degrees)->text(),
+           QStringLiteral("100"));  // selecting computes nothing
+  QTest::mouseClick(window.options(temperature::conversion)[0], Qt::LeftButton);
   QCOMPARE(Selected(window), QStringLiteral("Option1"));
 
-  QTest::mouseClick(window.calculate, Qt::LeftButton);
-  QCOMPARE(window.temperature->text(), QStringLiteral("212"));
-  QTest::mouseClick(window.calculate, Qt::LeftButton);
-  QCOMPARE(window.temperature->text(), QStringLiteral("413.6"));
+  QTest::mouseClick(window.calculateButton(), Qt::LeftButton);
+  QCOMPARE(window.box(temperature::degrees)->text(), QStringLiteral("212"));
+  QTest::mouseClick(window.calculateButton(), Qt::LeftButton);
+  QCOMPARE(window.box(temperature::degrees)->text(), QStringLiteral("413.6"));
   QVERIFY(program.messages.shown.empty());
 }
 
@@ -102,12 +107,12 @@ void TemperatureWindowTest::everyDirectionReplacesTheInput() {
   QFETCH(QString, typed);
   QFETCH(QString, shown);
   Program program;
-  program.registry.show(FormId::Form15);
-  auto& window = program.form<TemperatureWindow>(FormId::Form15);
-  QTest::keyClicks(window.temperature, typed);
+  program.registry.show(FormId::Temperature);
+  auto& window = program.form<TopicWindow>(FormId::Temperature);
+  QTest::keyClicks(window.box(temperature::degrees), typed);
   QTest::mouseClick(window.findChild<QRadioButton*>(option), Qt::LeftButton);
-  QTest::mouseClick(window.calculate, Qt::LeftButton);
-  QCOMPARE(window.temperature->text(), shown);
+  QTest::mouseClick(window.calculateButton(), Qt::LeftButton);
+  QCOMPARE(window.box(temperature::degrees)->text(), shown);
   QVERIFY(program.messages.shown.empty());
 }
 
@@ -115,15 +120,15 @@ void TemperatureWindowTest::everyDirectionReplacesTheInput() {
 // click.
 void TemperatureWindowTest::aCommaSeparatorIsReadBackWhole() {
   Program program(u',');
-  program.registry.show(FormId::Form15);
-  auto& window = program.form<TemperatureWindow>(FormId::Form15);
-  QTest::keyClicks(window.temperature, "100");
-  window.celsiusToFahrenheit->click();
-  window.calculate->click();
-  window.calculate->click();
-  QCOMPARE(window.temperature->text(), QStringLiteral("413,6"));
-  window.calculate->click();
-  QCOMPARE(window.temperature->text(), QStringLiteral("776,48"));  // from 413,6
+  program.registry.show(FormId::Temperature);
+  auto& window = program.form<TopicWindow>(FormId::Temperature);
+  QTest::keyClicks(window.box(temperature::degrees), "100");
+  window.options(temperature::conversion)[0]->click();
+  window.calculateButton()->click();
+  window.calculateButton()->click();
+  QCOMPARE(window.box(temperature::degrees)->text(), QStringLiteral("413,6"));
+  window.calculateButton()->click();
+  QCOMPARE(window.box(temperature::degrees)->text(), QStringLiteral("776,48"));  // from 413,6
 }
 
 QTEST_MAIN(TemperatureWindowTest)

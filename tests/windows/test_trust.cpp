@@ -104,15 +104,15 @@ void TrustTest::widestTextsFitEveryResultField() {
 
 void TrustTest::calculatedResultsAreShownWhole() {
   Program program;
-  QVERIFY(Solve(program, FormId::Form3, {"Text1", "-99", "Text2", "99"}));
-  FormWindow& powers = program.registry.form(FormId::Form3);
+  QVERIFY(Solve(program, FormId::Power, {"Text1", "-99", "Text2", "99"}));
+  FormWindow& powers = program.registry.form(FormId::Power);
   auto* result = powers.findChild<QLabel*>("Label1");
   QCOMPARE(result->text(), u"-3.69729637649727E+197"_qs);
   QVERIFY(Whole(result));
   QVERIFY(result->toolTip().contains(result->text()));
 
-  QVERIFY(Solve(program, FormId::Form13, {"Text1", "1", "Text2", "0.5", "Text3", "-1"}));
-  FormWindow& quadratic = program.registry.form(FormId::Form13);
+  QVERIFY(Solve(program, FormId::Quadratic, {"Text1", "1", "Text2", "0.5", "Text3", "-1"}));
+  FormWindow& quadratic = program.registry.form(FormId::Quadratic);
   auto* root = quadratic.findChild<QLineEdit*>("Text4");
   QCOMPARE(root->text(), u"-1.28077640640442"_qs);
   QCOMPARE(root->cursorPosition(), 0);  // the sign and the first digits in view
@@ -121,14 +121,14 @@ void TrustTest::calculatedResultsAreShownWhole() {
 
 void TrustTest::editingAnInputPutsTheResultsOutOfDate() {
   Program program;
-  program.registry.show(FormId::Form6);
-  FormWindow& window = program.registry.form(FormId::Form6);
+  program.registry.show(FormId::Rectangle);
+  FormWindow& window = program.registry.form(FormId::Rectangle);
   QVERIFY(Type(window, {"Text1", "3", "Text2", "4"}));
-  const std::vector<QWidget*> results = ResultFields(window, FormId::Form6);
+  const std::vector<QWidget*> results = ResultFields(window, FormId::Rectangle);
   for (QWidget* field : results) QVERIFY(!Greyed(field));
   // Typing before any calculation puts nothing out of date.
   for (QWidget* field : results) QVERIFY(!field->toolTip().contains(u"«احسب»"));
-  Calculate(program, FormId::Form6);
+  Calculate(program, FormId::Rectangle);
 
   QTest::keyClick(window.findChild<QLineEdit*>("Text2"), '0');
   for (QWidget* field : results) {
@@ -137,7 +137,7 @@ void TrustTest::editingAnInputPutsTheResultsOutOfDate() {
     QCOMPARE(field->accessibleDescription(), field->toolTip());
   }
   QCOMPARE(TextOf(results[0]).isEmpty(), false);  // still there to compare with
-  Calculate(program, FormId::Form6);
+  Calculate(program, FormId::Rectangle);
   for (QWidget* field : results) {
     QVERIFY(!Greyed(field));
     QVERIFY(!field->toolTip().contains(u"«احسب»"));
@@ -145,24 +145,24 @@ void TrustTest::editingAnInputPutsTheResultsOutOfDate() {
   QCOMPARE(window.findChild<QLabel*>("Label3")->text(), u"120"_qs);
 
   // The quadratic window names its own button.
-  QVERIFY(Solve(program, FormId::Form13, {"Text1", "1", "Text2", "-3", "Text3", "2"}));
-  FormWindow& quadratic = program.registry.form(FormId::Form13);
+  QVERIFY(Solve(program, FormId::Quadratic, {"Text1", "1", "Text2", "-3", "Text3", "2"}));
+  FormWindow& quadratic = program.registry.form(FormId::Quadratic);
   QVERIFY(!Greyed(quadratic.findChild<QLineEdit*>("Text4")));
   QTest::keyClick(quadratic.findChild<QLineEdit*>("Text3"), '1');
   QVERIFY(quadratic.findChild<QLineEdit*>("Text4")->toolTip().contains(u"«حساب»"));
 
   // A box that shows a result and takes the next number is typed into as any box, and what is
   // typed is no result: its working is the formula again.
-  program.registry.show(FormId::Form15);
-  FormWindow& temperature = program.registry.form(FormId::Form15);
+  program.registry.show(FormId::Temperature);
+  FormWindow& temperature = program.registry.form(FormId::Temperature);
   temperature.findChild<QRadioButton*>("Option1")->click();
   auto* degrees = temperature.findChild<QLineEdit*>("Text1");
   QTest::keyClicks(degrees, "-1.79769313486232E+308");
-  Calculate(program, FormId::Form15);  // a fault: what was typed stays
+  Calculate(program, FormId::Temperature);  // a fault: what was typed stays
   QCOMPARE(degrees->text(), u"-1.79769313486232E+308"_qs);
   degrees->clear();
   QTest::keyClicks(degrees, "100");
-  Calculate(program, FormId::Form15);
+  Calculate(program, FormId::Temperature);
   QCOMPARE(degrees->text(), u"212"_qs);
   degrees->selectAll();
   QTest::keyClicks(degrees, "25");
@@ -179,8 +179,8 @@ void TrustTest::aTextOfAnyLengthIsCutWithItsNote_data() {
   const QString rlm(QChar(0x200F));
   const QString rocket = QString::fromUcs4(U"\U0001F680");  // two UTF-16 units
   for (const auto& [id, box] :
-       {std::pair{FormId::Form5, "Text1"}, std::pair{FormId::Form16, "Text1"},
-        std::pair{FormId::Form5, "PracticeAnswer1"}}) {
+       {std::pair{FormId::Circle, "Text1"}, std::pair{FormId::Calculator, "Text1"},
+        std::pair{FormId::Circle, "PracticeAnswer1"}}) {
     const QString where = QStringLiteral("%1 %2 ").arg(int(id)).arg(QLatin1String(box));
     QTest::newRow(qPrintable(where + "digits")) << id << box << u"7"_qs << true;
     QTest::newRow(qPrintable(where + "marks")) << id << box << rlm << false;
@@ -226,7 +226,7 @@ void TrustTest::aTextOfAnyLengthIsCutWithItsNote() {
   }
   QVERIFY(Marked(field));
   QVERIFY(field->toolTip().contains(LengthBound::kCutNote));
-  if (id == FormId::Form16) {
+  if (id == FormId::Calculator) {
     QTest::keyClick(field, Qt::Key_Plus);
   } else {
     Calculate(program, id);
@@ -238,7 +238,7 @@ void TrustTest::aTextOfAnyLengthIsCutWithItsNote() {
   field->selectAll();
   QTest::keyClicks(field, u"3"_qs);
   QVERIFY(!LengthBound::Cut(field));
-  if (id != FormId::Form16) {
+  if (id != FormId::Calculator) {
     Calculate(program, id);
     QVERIFY(!field->toolTip().contains(LengthBound::kCutNote));
   }
@@ -251,25 +251,25 @@ void TrustTest::inputReadInPartIsMarkedUntilEdited_data() {
   QTest::addColumn<QStringList>("notes");   // box, note (empty: no mark), ...
   QTest::addColumn<char16_t>("separator");
   QTest::newRow("a comma, a unit, nothing")
-      << FormId::Form4 << QStringList{"Text1", "2,5", "Text2", "5cm", "Text3", ""} << QString()
+      << FormId::Trapezoid << QStringList{"Text1", "2,5", "Text2", "5cm", "Text3", ""} << QString()
       << QStringList{"Text1", u"حُسب بالعدد 2 وأُهمل «,5»."_qs,
                      "Text2", u"حُسب بالعدد 5 وأُهمل «cm»."_qs,
                      "Text3", u"الخانة فارغة، فحُسب بالعدد 0."_qs}
       << u'.';
   QTest::newRow("no number, a number read whole")
-      << FormId::Form3 << QStringList{"Text1", "abc", "Text2", " 2 "} << QString()
+      << FormId::Power << QStringList{"Text1", "abc", "Text2", " 2 "} << QString()
       << QStringList{"Text1", u"لا عدد في أول الخانة، فحُسب بالعدد 0 وأُهمل «abc»."_qs, "Text2", ""}
       << u'.';
   QTest::newRow("the locale's comma is read whole")
-      << FormId::Form5 << QStringList{"Text1", "2,5"} << QString() << QStringList{"Text1", ""}
+      << FormId::Circle << QStringList{"Text1", "2,5"} << QString() << QStringList{"Text1", ""}
       << u',';
   QTest::newRow("a negative length, computed as it stands")
-      << FormId::Form11 << QStringList{"Text1", "-3", "Text2", "4x"} << QString()
+      << FormId::Pythagoras << QStringList{"Text1", "-3", "Text2", "4x"} << QString()
       << QStringList{"Text1", u"الطول لا يكون سالبا، وحُسب بالعدد -3 كما كُتب."_qs, "Text2",
                      u"حُسب بالعدد 4 وأُهمل «x»."_qs}
       << u'.';
   QTest::newRow("no conversion chosen")
-      << FormId::Form15 << QStringList{"Text1", "25"} << QString()
+      << FormId::Temperature << QStringList{"Text1", "25"} << QString()
       << QStringList{"Text1", u"اختر أولا واحدا من التحويلات الستة، ثم اضغط «احسب»."_qs} << u'.';
   // Below absolute zero on each scale, whichever conversion reads it.
   const struct {
@@ -286,7 +286,7 @@ void TrustTest::inputReadInPartIsMarkedUntilEdited_data() {
                       {"Option6", "-459.4", {}}};
   for (const auto& t : temperatures) {
     QTest::newRow(qPrintable(QStringLiteral("%1 by %2").arg(t.typed, t.option)))
-        << FormId::Form15 << QStringList{"Text1", t.typed} << t.option
+        << FormId::Temperature << QStringList{"Text1", t.typed} << t.option
         << QStringList{"Text1", t.zero.isEmpty()
                                     ? QString()
                                     : u"لا درجة حرارة أقل من الصفر المطلق (%1)، وحُسب بالعدد %2 "
@@ -332,7 +332,7 @@ void TrustTest::everyPushButtonShowsTheFocus() {
   Program program;
   for (int n = 1; n <= kFormCount; ++n) {
     const auto id = static_cast<FormId>(n);
-    if (id == FormId::Form14) continue;  // the splash window has no button
+    if (id == FormId::Splash) continue;  // the splash window has no button
     FormWindow& window = program.registry.form(id);
     window.show();
     window.activateWindow();

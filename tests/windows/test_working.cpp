@@ -97,14 +97,14 @@ void WorkingTest::formulaThenWorking_data() {
   QTest::addColumn<QStringList>("inputs");   // box, text, ...
   QTest::addColumn<QStringList>("working");  // field, before, after, ...
   QTest::newRow("circle")
-      << FormId::Form5 << QStringList{"Text1", "2"}
+      << FormId::Circle << QStringList{"Text1", "2"}
       << QStringList{"Label2", u"المساحة = 3.14 نق²"_qs,   u"المساحة = 3.14 × 2² = 12.56"_qs,
                      "Label3", u"المحيط = 2 × 3.14 نق"_qs, u"المحيط = 2 × 3.14 × 2 = 12.56"_qs};
   QTest::newRow("roots: the real cube root of a negative number")
-      << FormId::Form2 << QStringList{"Text1", "3", "Text2", "-27"}
+      << FormId::Root << QStringList{"Text1", "3", "Text2", "-27"}
       << QStringList{"Label1", u"الناتج = (دليل الجذر)√ما تحت الجذر"_qs, u"الناتج = ∛-27 = -3"_qs};
   QTest::newRow("quadratic: the discriminant on the way")
-      << FormId::Form13 << QStringList{"Text1", "1", "Text2", "-5", "Text3", "6"}
+      << FormId::Quadratic << QStringList{"Text1", "1", "Text2", "-5", "Text3", "6"}
       << QStringList{"Text4",
                      u"المميز = ب² - 4 أ جـ؛ س = (-ب - √المميز) ÷ (2 أ)"_qs,
                      u"المميز = (-5)² - 4 × 1 × 6 = 1؛ س = (-(-5) - √1) ÷ (2 × 1) = 2"_qs,
@@ -112,11 +112,11 @@ void WorkingTest::formulaThenWorking_data() {
                      u"المميز = ب² - 4 أ جـ؛ س = (-ب + √المميز) ÷ (2 أ)"_qs,
                      u"المميز = (-5)² - 4 × 1 × 6 = 1؛ س = (-(-5) + √1) ÷ (2 × 1) = 3"_qs};
   QTest::newRow("cylinder: the window's order, text after a number ignored")
-      << FormId::Form12 << QStringList{"Text1", "1cm", "Text2", "2"}
+      << FormId::Cylinder << QStringList{"Text1", "1cm", "Text2", "2"}
       << QStringList{"Label7", u"المساحة الكلية = 2 × 3.14 نق² + 2 × 3.14 نق ع"_qs,
                      u"المساحة الكلية = 2 × 3.14 × 1² + 2 × 3.14 × 1 × 2 = 18.84"_qs};
   QTest::newRow("sphere: a result in exponent form")
-      << FormId::Form9 << QStringList{"Text1", "1e100"}
+      << FormId::Sphere << QStringList{"Text1", "1e100"}
       << QStringList{"Label3", u"المساحة = 12.56 نق²"_qs,
                      u"المساحة = 12.56 × (1E+100)² = 1.256E+201"_qs};
 }
@@ -140,7 +140,7 @@ void WorkingTest::formulaThenWorking() {
 // with exactly the text the field shows.
 void WorkingTest::everyResultFieldShowsItsWorking() {
   for (const FormId id : kTopicWindows) {
-    if (id == FormId::Form15) continue;  // its working follows the chosen option: see below
+    if (id == FormId::Temperature) continue;  // its working follows the chosen option: see below
     Program program;
     program.registry.show(id);
     FormWindow& window = program.registry.form(id);
@@ -149,7 +149,7 @@ void WorkingTest::everyResultFieldShowsItsWorking() {
     QStringList inputs;
     for (QLineEdit* box : window.findChildren<QLineEdit*>())
       if (box->objectName() < "Text4") inputs << box->objectName() << "3";
-    if (id == FormId::Form13) inputs = QStringList{"Text1", "1", "Text2", "-3", "Text3", "2"};
+    if (id == FormId::Quadratic) inputs = QStringList{"Text1", "1", "Text2", "-3", "Text3", "2"};
     QVERIFY(Type(window, inputs));
     QStringList formulas;
     for (QWidget* field : fields) formulas << WorkingOf(window, field->objectName());
@@ -177,11 +177,11 @@ void WorkingTest::faultsAndTheQuadraticMessageSayWhatWasNotComputed_data() {
   QTest::addColumn<QStringList>("inputs");
   QTest::addColumn<QStringList>("working");  // field, working afterwards, ...
   QTest::newRow("roots: index 0")
-      << FormId::Form2 << QStringList{"Text1", "0", "Text2", "8"}
+      << FormId::Root << QStringList{"Text1", "0", "Text2", "8"}
       << QStringList{"Label1",
                      u"الناتج = ⁰√8، لم تحسب: توقف الحساب عند الخطأ 11، القسمة على صفر"_qs};
   QTest::newRow("cylinder: volume written, the lateral area overflows")
-      << FormId::Form12 << QStringList{"Text1", "0.2", "Text2", "1.5e308"}
+      << FormId::Cylinder << QStringList{"Text1", "0.2", "Text2", "1.5e308"}
       << QStringList{"Label3",
                      u"الحجم = 3.14 × 0.2² × (1.5E+308) = 1.884E+307"_qs,
                      "Label5",
@@ -191,7 +191,7 @@ void WorkingTest::faultsAndTheQuadraticMessageSayWhatWasNotComputed_data() {
                      u"المساحة الكلية = 2 × 3.14 × 0.2² + 2 × 3.14 × 0.2 × (1.5E+308)، لم تحسب: "
                      u"توقف الحساب عند الخطأ 6، تجاوز السعة"_qs};
   QTest::newRow("quadratic: no real root")
-      << FormId::Form13 << QStringList{"Text1", "1", "Text2", "0", "Text3", "1"}
+      << FormId::Quadratic << QStringList{"Text1", "1", "Text2", "0", "Text3", "1"}
       << QStringList{"Text4",
                      u"المميز = 0² - 4 × 1 × 1 = -4؛ س = (-0 - √(-4)) ÷ (2 × 1)، لم تحسب: "
                      u"المميز سالب، فليس للمعادلة جذر حقيقي"_qs};
@@ -210,12 +210,13 @@ void WorkingTest::faultsAndTheQuadraticMessageSayWhatWasNotComputed() {
 
 void WorkingTest::temperatureShowsTheChosenConversion() {
   Program program;
-  program.registry.show(FormId::Form15);
-  FormWindow& window = program.registry.form(FormId::Form15);
+  program.registry.show(FormId::Temperature);
+  FormWindow& window = program.registry.form(FormId::Temperature);
   const QString untouched = WorkingOf(window, "Text1");
   QVERIFY(!untouched.isEmpty());
   QVERIFY(Type(window, {"Text1", "100"}));
-  Calculate(program, FormId::Form15);  // no option chosen: nothing is converted, and it says why
+  Calculate(program,
+            FormId::Temperature);  // no option chosen: nothing is converted, and it says why
   QCOMPARE(window.findChild<QLineEdit*>("Text1")->text(), u"100"_qs);
   QVERIFY(WorkingOf(window, "Text1").contains(u"اختر أولا واحدا من التحويلات الستة"));
 
@@ -225,18 +226,18 @@ void WorkingTest::temperatureShowsTheChosenConversion() {
   window.findChild<QRadioButton*>("Option1")->click();
   QCOMPARE(WorkingOf(window, "Text1"),
            u"من سلسيوس إلى فهرنهايت: فهرنهايت = سلسيوس × 9 ÷ 5 + 32"_qs);
-  Calculate(program, FormId::Form15);
+  Calculate(program, FormId::Temperature);
   QCOMPARE(WorkingOf(window, "Text1"),
            u"من سلسيوس إلى فهرنهايت: فهرنهايت = 100 × 9 ÷ 5 + 32 = 212"_qs);
 }
 
 void WorkingTest::numbersAndConstantsUseTheDecimalSeparator() {
   Program program(u',');
-  program.registry.show(FormId::Form9);
-  FormWindow& window = program.registry.form(FormId::Form9);
+  program.registry.show(FormId::Sphere);
+  FormWindow& window = program.registry.form(FormId::Sphere);
   QCOMPARE(WorkingOf(window, "Label4"), u"الحجم = 4/3 × 3,14 نق³"_qs);
   QVERIFY(Type(window, {"Text1", "1"}));
-  Calculate(program, FormId::Form9);
+  Calculate(program, FormId::Sphere);
   QCOMPARE(WorkingOf(window, "Label3"), u"المساحة = 12,56 × 1² = 12,56"_qs);
   QCOMPARE(WorkingOf(window, "Label4"), u"الحجم = 4/3 × 3,14 × 1³ = 4,18666666666667"_qs);
 }
@@ -251,17 +252,17 @@ void WorkingTest::aFormulaReadsFromItsLeftEndOnScreen() {
     const char* field;
     QStringList pieces;  // from the left of the screen to the right
   } cases[] = {
-      {FormId::Form5,
+      {FormId::Circle,
        {"Text1", "7"},
        nullptr,
        "Label2",
        {"3.14", u"7²"_qs, "153.86", u"المساحة"_qs}},
-      {FormId::Form13,
+      {FormId::Quadratic,
        {"Text1", "1", "Text2", "-5", "Text3", "6"},
        nullptr,
        "Text4",
        {u"√1"_qs, u"÷"_qs, u"س"_qs, u"(-5)²"_qs, u"المميز"_qs}},
-      {FormId::Form15,
+      {FormId::Temperature,
        {"Text1", "100"},
        "Option1",
        "Text1",

@@ -20,8 +20,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <list>
 
 #include "app/MainMenuWindow.h"
+#include "app/Topics.h"
 #include "app/WorksheetDialog.h"
 #include "numeric/Bidi.h"
 #include "numeric/NumberReading.h"
@@ -65,12 +67,12 @@ Exercise Equations(Level, Random& random) {
 
 // Every topic a sheet can hold, with its window.
 constexpr std::pair<FormId, ExerciseOf> kEveryTopic[] = {
-    {FormId::Form8, &TriangleExercise},    {FormId::Form2, &RootExercise},
-    {FormId::Form12, &CylinderExercise},   {FormId::Form9, &SphereExercise},
-    {FormId::Form3, &PowerExercise},       {FormId::Form5, &CircleExercise},
-    {FormId::Form11, &PythagorasExercise}, {FormId::Form4, &TrapezoidExercise},
-    {FormId::Form13, &QuadraticExercise},  {FormId::Form6, &RectangleExercise},
-    {FormId::Form7, &CuboidExercise},      {FormId::Form15, &TemperatureExercise}};
+    {FormId::Triangle, &TriangleExercise},     {FormId::Root, &RootExercise},
+    {FormId::Cylinder, &CylinderExercise},     {FormId::Sphere, &SphereExercise},
+    {FormId::Power, &PowerExercise},           {FormId::Circle, &CircleExercise},
+    {FormId::Pythagoras, &PythagorasExercise}, {FormId::Trapezoid, &TrapezoidExercise},
+    {FormId::Quadratic, &QuadraticExercise},   {FormId::Rectangle, &RectangleExercise},
+    {FormId::Cuboid, &CuboidExercise},         {FormId::Temperature, &TemperatureExercise}};
 
 QString Run(const QString& tool, const QStringList& arguments) {
   QProcess process;
@@ -93,13 +95,23 @@ QString Folder(QTemporaryDir& temporary) {
   return folder;
 }
 
+// A topic that sets other exercises than its own.
+const Topic* Setting(const Topic& topic, ExerciseOf exercises) {
+  static std::list<Topic> made;
+  made.push_back(topic);
+  made.back().exercises = exercises;
+  return &made.back();
+}
+
+const Topic& TopicIn(Program& program, FormId id) {
+  return dynamic_cast<TopicWindow&>(program.registry.form(id)).topic();
+}
+
 WorksheetChoice Mix(Program& program, int count, int copies, KeysPlace keys) {
-  const auto window = [&program](FormId id) {
-    return &dynamic_cast<TopicWindow&>(program.registry.form(id));
-  };
-  return {.topics = {{u"الدائرة", window(FormId::Form5), &Circles},
-                     {u"فيثاغورس", window(FormId::Form11), &Hypotenuses},
-                     {u"حل المعادلة التربيعية", window(FormId::Form13), &Equations}},
+  return {.topics = {{u"الدائرة", Setting(TopicIn(program, FormId::Circle), &Circles)},
+                     {u"فيثاغورس", Setting(TopicIn(program, FormId::Pythagoras), &Hypotenuses)},
+                     {u"حل المعادلة التربيعية",
+                      Setting(TopicIn(program, FormId::Quadratic), &Equations)}},
           .count = count,
           .level = Level::Medium,
           .seed = 4321,
@@ -251,18 +263,19 @@ void WorksheetTest::sheetAndKeyHoldWhatTheWindowsCompute() {
   const std::vector<SheetCopy> composed =
       ComposeSheet({{&Circles, &Hypotenuses, &Equations}, 4, Level::Medium, 4321, 1});
   for (const SheetExercise& item : composed.front().exercises) {
-    TopicWindow& window = *choice.topics[item.topic].window;
-    const WorkedExercise worked = window.work(item.exercise);
+    const FormId id = item.topic == 0   ? FormId::Circle
+                      : item.topic == 1 ? FormId::Pythagoras
+                                        : FormId::Quadratic;
+    auto& window = dynamic_cast<TopicWindow&>(program.registry.form(id));
+    const WorkedExercise worked =
+        WorkOut(*choice.topics[item.topic].topic, item.exercise, window.calculation().notation());
     window.show();
     for (const WorkedExercise::Box& box : worked.boxes)
-      static_cast<QLineEdit*>(const_cast<void*>(box.field))->setText(ToQString(box.text));
-    const FormId id = item.topic == 0   ? FormId::Form5
-                      : item.topic == 1 ? FormId::Form11
-                                        : FormId::Form13;
+      window.box(box.field)->setText(ToQString(box.text));
     CalculateButton(program, id)->click();
     QVERIFY(program.messages.shown.empty());
     for (const WorkedExercise::Result& result : worked.results) {
-      const auto* field = static_cast<const QWidget*>(result.field);
+      const QWidget* field = window.field(result.field);
       const auto* label = qobject_cast<const QLabel*>(field);
       const auto* box = qobject_cast<const QLineEdit*>(field);
       const QString shown = Plain(label ? label->text() : box->text());
@@ -287,8 +300,7 @@ void WorksheetTest::everyTopicsOwnExercises() {
   WorksheetChoice choice{
       .topics = {}, .count = 12, .level = Level::Hard, .seed = 2024, .copies = 1};
   for (const auto& [id, exercises] : kEveryTopic)
-    choice.topics.push_back(
-        {u"موضوع", &dynamic_cast<TopicWindow&>(program.registry.form(id)), exercises});
+    choice.topics.push_back({u"موضوع", Setting(TopicIn(program, id), exercises)});
   const PrintedSheet sheet = MakeSheet(choice, numerals, direction);
   QCOMPARE(sheet.copies.front().entries.size(), 12u);
   for (const SheetEntry& entry : sheet.copies.front().entries) {
@@ -335,7 +347,7 @@ void WorksheetTest::everyTopicOnPaper() {
   QTemporaryDir temporary;
   for (const Level level : {Level::Easy, Level::Medium, Level::Hard}) {
     const std::uint64_t seed = 500 + 17 * static_cast<std::uint64_t>(topic);
-    const WorksheetChoice choice{.topics = {{u"موضوع", &window, exercises}},
+    const WorksheetChoice choice{.topics = {{u"موضوع", Setting(window.topic(), exercises)}},
                                  .count = 12,
                                  .level = level,
                                  .seed = seed,
@@ -379,7 +391,8 @@ void WorksheetTest::everyTopicOnPaper() {
           QVERIFY2(found == 1, qPrintable(heading + u" in "_qs + owner));
         }
         // No number on the figure that an answer rounds to.
-        const WorkedExercise worked = window.work(copies[c].exercises[k].exercise);
+        const WorkedExercise worked = WorkOut(window.topic(), copies[c].exercises[k].exercise,
+                                              window.calculation().notation());
         for (const FigureLabel& label : entry.figure.labels) {
           const std::u16string text = WithoutBidiMarks(label.text);
           const Reading reading = ReadNumber(text, separator.unicode());
@@ -440,11 +453,11 @@ void WorksheetTest::copiesAndTheirKeys() {
 
 void WorksheetTest::theDialogFromTheMenuAndFromATopicWindow() {
   Program program(Numerals(u'٫', u'٠'));
-  auto& menu = program.form<MainMenuWindow>(FormId::Form1);
+  auto& menu = program.form<MainMenuWindow>(FormId::MainMenu);
   // The topics by their captions on the main menu.
   QStringList captions;
   for (const QPushButton* button : menu.findChildren<QPushButton*>()) captions << button->text();
-  for (const SheetTopicRow& row : kSheetTopics)
+  for (const TopicEntry& row : Topics())
     QVERIFY2(captions.contains(ToQString(row.caption)), qPrintable(ToQString(row.caption)));
 
   QCOMPARE(menu.worksheet->text(), u"ورقة تمارين…"_qs);
@@ -474,15 +487,15 @@ void WorksheetTest::theDialogFromTheMenuAndFromATopicWindow() {
   QCOMPARE(dialog->font().pointSizeF(), size);
 
   // From the circle window: the circle alone.
-  auto& circle = program.form<TopicWindow>(FormId::Form5);
+  auto& circle = program.form<TopicWindow>(FormId::Circle);
   // The window's own "ورقة تمارين" under its layout asks the program for it.
   QVERIFY(circle.practicePane() != nullptr && circle.practicePane()->worksheetButton() != nullptr);
   circle.practicePane()->worksheetButton()->click();
   for (const auto& [form, box] : dialog->topicBoxes)
-    QCOMPARE(box->isChecked(), form == FormId::Form5);
+    QCOMPARE(box->isChecked(), form == FormId::Circle);
   QTemporaryDir temporary;
   const QString pdf = temporary.filePath("circle.pdf");
-  if (circle.exercises() == nullptr) {
+  if (circle.topic().exercises == nullptr) {
     QVERIFY(!dialog->saveAs(pdf));
     QCOMPARE(program.messages.shown.back().text, u"لا تمارين بعد في: الدائرة."_qs);
     QVERIFY(!QFileInfo::exists(pdf));
@@ -497,7 +510,7 @@ namespace {
 
 // The dialog opened from the menu with every topic chosen.
 WorksheetDialog& EveryTopic(Program& program) {
-  program.form<MainMenuWindow>(FormId::Form1).worksheet->trigger();
+  program.form<MainMenuWindow>(FormId::MainMenu).worksheet->trigger();
   WorksheetDialog& dialog = *program.registry.worksheet();
   for (const auto& [form, box] : dialog.topicBoxes) box->setChecked(true);
   return dialog;
@@ -684,17 +697,17 @@ void WorksheetTest::theChoicesAreKeptForNextTime() {
   Choices first;
   {
     Program program({}, FormulaDirection::LeftToRight, settings);
-    program.form<MainMenuWindow>(FormId::Form1).worksheet->trigger();
+    program.form<MainMenuWindow>(FormId::MainMenu).worksheet->trigger();
     first = chosen(*program.registry.worksheet());
   }
   QVERIFY(first.topics.isEmpty());
   for (const Choices& choices :
-       {Choices{{FormId::Form5, FormId::Form11}, 7, 3, Level::Hard, KeysPlace::AtTheEnd},
-        Choices{{FormId::Form13}, 40, 60, Level::Easy, KeysPlace::AfterEachCopy}}) {
+       {Choices{{FormId::Circle, FormId::Pythagoras}, 7, 3, Level::Hard, KeysPlace::AtTheEnd},
+        Choices{{FormId::Quadratic}, 40, 60, Level::Easy, KeysPlace::AfterEachCopy}}) {
     int seed = 0;
     {
       Program program({}, FormulaDirection::LeftToRight, settings);
-      auto& menu = program.form<MainMenuWindow>(FormId::Form1);
+      auto& menu = program.form<MainMenuWindow>(FormId::MainMenu);
       menu.worksheet->trigger();
       WorksheetDialog& dialog = *program.registry.worksheet();
       for (const auto& [form, box] : dialog.topicBoxes)
@@ -711,14 +724,14 @@ void WorksheetTest::theChoicesAreKeptForNextTime() {
     }
     QCOMPARE(seed, 4321);
     Program again({}, FormulaDirection::LeftToRight, settings);
-    again.form<MainMenuWindow>(FormId::Form1).worksheet->trigger();
+    again.form<MainMenuWindow>(FormId::MainMenu).worksheet->trigger();
     QVERIFY2(same(chosen(*again.registry.worksheet()), choices), qPrintable(Contents(settings)));
   }
   QVERIFY(WriteFile(settings,
                     "[worksheet]\ncount=400\ncopies=x\nlevel=sideways\nkeys=7\n"
                     "topics=Form99\n"));
   Program broken({}, FormulaDirection::LeftToRight, settings);
-  broken.form<MainMenuWindow>(FormId::Form1).worksheet->trigger();
+  broken.form<MainMenuWindow>(FormId::MainMenu).worksheet->trigger();
   QVERIFY(same(chosen(*broken.registry.worksheet()), first));
 }
 

@@ -206,7 +206,7 @@ void ZoomTest::aWindowMadeLaterIsMadeAtTheZoom() {
 void ZoomTest::aLayoutPixelIsZoomTimesDevicePixels() {
   Program program;
   for (int step = 0; step < 4; ++step) program.registry.zoom().enlarge();
-  FormWindow& about = program.registry.form(FormId::Form10);
+  FormWindow& about = program.registry.form(FormId::About);
   const double density = 2.0 * about.devicePixelRatioF();
   const QImage image = about.clientArea()->grab().toImage();
   // Between the right edges of the two outer frames only the outer one's top and bottom lines
@@ -218,7 +218,7 @@ void ZoomTest::aLayoutPixelIsZoomTimesDevicePixels() {
     rows += colour.green() > 200 && colour.red() < 180 && colour.blue() < 180;
   }
   QCOMPARE(rows, qRound(2 * density));
-  for (FormId id : {FormId::Form1, FormId::Form10, FormId::Form14})
+  for (FormId id : {FormId::MainMenu, FormId::About, FormId::Splash})
     for (const Decoration& decoration : program.registry.form(id).clientArea()->decorations())
       if (const auto* picture = std::get_if<Picture>(&decoration))
         // Its pixels to a layout pixel of its box, at least the density or three.

@@ -332,7 +332,7 @@ void PracticePane::nextExercise() {
   for (int tries = 0; tries < 20; ++tries) {
     const Exercise exercise = round_->nextExercise();
     if (round_->pose(exercise, host_.setExercise(exercise),
-                     [this](FieldId field) { return host_.nameOf(field); }))
+                     [this](Field field) { return host_.nameOf(field); }))
       break;
   }
   const std::vector<AskedResult>& asked = round_->asked();

@@ -28,7 +28,7 @@ class PracticeHost {
   virtual void showWorked(const WorkedExercise& worked) = 0;
   // Gives back the boxes, results and panel as the pupil had them before practice began.
   virtual void endExercises() = 0;
-  virtual std::u16string nameOf(FieldId field) const = 0;
+  virtual std::u16string nameOf(Field field) const = 0;
   virtual void say(const QString& sentence) = 0;
   // The pane has a new height (a hint shown, practice begun or ended): the window places it again.
   virtual void paneResized() = 0;

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,10 @@
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <map>
+#include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "numeric/Working.h"
 #include "ui/frame/FaultBox.h"
@@ -35,14 +40,10 @@ Notation NotationIn(const FormContext& context) {
   return NotationOr(context.formulas, context.numerals);
 }
 
-// The calculation knows a field by its widget, given as a QWidget so that it comes back as one.
-FieldId Id(const QWidget* widget) { return widget; }
-QWidget* Widget(FieldId id) { return static_cast<QWidget*>(const_cast<void*>(id)); }
-
 }  // namespace
 
-TopicWindow::TopicWindow(const FormContext& context, const FormLook& look)
-    : FormWindow(context, look), calculation_(*this, NotationIn(context)) {
+TopicWindow::TopicWindow(const FormContext& context, const TopicLayout& table, const Topic& topic)
+    : FormWindow(context, table.look), topic_(topic), calculation_(*this, NotationIn(context)) {
   // The layout and the parts beside and under it stand in a view of their own, which is exactly
   // as large as they are where the screen holds them and scrolls them where it does not.
   auto* window = static_cast<QBoxLayout*>(layout());
@@ -105,6 +106,109 @@ TopicWindow::TopicWindow(const FormContext& context, const FormLook& look)
       if (isActiveWindow()) FormWindow::announce(SettingsStore::kNotKeptNote);
     });
   }
+  calculation_.setProblem(topic.problem, topic.answerForm);
+  build(table);
+  setExercises(topic.exercises);
+  finishLayout();
+}
+
+void TopicWindow::build(const TopicLayout& layout) {
+  for (const std::variant<Line, Shape>& drawn : layout.drawing)
+    std::visit(
+        [this](const auto& part) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(part)>, Line>)
+            addLine(part);
+          else
+            addShape(part);
+        },
+        drawn);
+  std::map<std::string_view, QGroupBox*> frames;
+  for (const TopicRow& row : layout.rows) {
+    QWidget* in = row.in != nullptr ? frames.at(row.in) : nullptr;
+    const TopicField* declared = nullptr;
+    for (const TopicField& field : topic_.fields)
+      if (row.field && field.field == row.field) declared = &field;
+    using Kind = TopicRow::Kind;
+    switch (row.kind) {
+      case Kind::Label:
+        addLabel(row.control, in);
+        break;
+      case Kind::TextBox:
+      case Kind::ResultBox: {
+        QLineEdit* box = addTextBox(row.control, in);
+        if (declared != nullptr && !declared->name.empty())
+          box->setAccessibleName(ToQString(declared->name));
+        bind(row.field, box);
+        if (declared != nullptr && declared->formula != nullptr)
+          showFormula(box, *declared->formula);
+        break;
+      }
+      case Kind::Result: {
+        QLabel* label = addLabel(row.control, in);
+        bind(row.field, label);
+        if (declared != nullptr && declared->formula != nullptr)
+          showFormula(label, *declared->formula);
+        break;
+      }
+      case Kind::Option: {
+        QRadioButton* option = addOption(row.control, in);
+        std::vector<QRadioButton*>& group = options_[row.field.index];
+        const int index = static_cast<int>(group.size());
+        group.push_back(option);
+        bind(row.field, option);
+        // The result shows the formula of the option chosen; choosing one does what a refused
+        // click asked.
+        if (topic_.optionFormula != nullptr)
+          connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
+            const Formula* formula = topic_.optionFormula(index);
+            if (!checked || formula == nullptr) return;
+            showFormula(field(topic_.optionResult), *formula);
+            if (calculation_.refused()) calculation_.forget(topic_.optionResult);
+          });
+        break;
+      }
+      case Kind::Frame:
+        frames[row.control.name] = addFrame(row.control);
+        break;
+      case Kind::Calculate:
+        addCalculateButton(row.control);
+        break;
+      case Kind::MainMenu:
+        mainMenuButton_ = addMainButton(row.control, layout.mainMenuOrder);
+        break;
+    }
+  }
+}
+
+void TopicWindow::bind(Field field, QWidget* control) {
+  if (!field) return;
+  const auto at = static_cast<std::size_t>(field.index);
+  if (fields_.size() <= at) fields_.resize(at + 1, nullptr);
+  if (fields_[at] == nullptr) fields_[at] = control;
+}
+
+QWidget* TopicWindow::field(Field field) const {
+  const auto at = static_cast<std::size_t>(field.index);
+  return field && at < fields_.size() ? fields_[at] : nullptr;
+}
+
+QLineEdit* TopicWindow::box(Field field) const {
+  return qobject_cast<QLineEdit*>(this->field(field));
+}
+
+QLabel* TopicWindow::resultLabel(Field field) const {
+  return qobject_cast<QLabel*>(this->field(field));
+}
+
+std::vector<QRadioButton*> TopicWindow::options(Field field) const {
+  const auto group = options_.find(field.index);
+  return group != options_.end() ? group->second : std::vector<QRadioButton*>();
+}
+
+Field TopicWindow::fieldOf(const QWidget* control) const {
+  for (std::size_t at = 0; at < fields_.size(); ++at)
+    if (fields_[at] == control) return Field{static_cast<int>(at)};
+  return {};
 }
 
 Notation TopicWindow::notation() const { return NotationIn(context()); }
@@ -119,7 +223,7 @@ Figure TopicWindow::solutionFigure() const {
 }
 
 Figure TopicWindow::figureOf(const Solution& solution) const {
-  return FigureOfSolution(solution, figure_, notation());
+  return FigureOfSolution(solution, topic_.figure, notation());
 }
 
 PrintedCalculation TopicWindow::printed() const {
@@ -161,8 +265,8 @@ SolutionPanel& TopicWindow::panel() {
   if (panel_ == nullptr) {
     // Beside the layout, on its right: the layout keeps its place on the screen and its size, and
     // the window grows by the panel alone.
-    panel_ =
-        new SolutionPanel(this, figure_, notation(), clientArea()->height(), formulaDirection());
+    panel_ = new SolutionPanel(this, topic_.figure, notation(), clientArea()->height(),
+                               formulaDirection());
     panel_->setZoom(zoomFactor(), clientArea()->height());
     if (FormulaSetting* formulas = context().formulas) {
       connect(panel_->directionButton(), &QToolButton::clicked, formulas, &FormulaSetting::toggle);
@@ -353,21 +457,21 @@ void TopicWindow::boxAdded(QLineEdit* box) {
   connect(box, &QLineEdit::textChanged, this, [this, box] {
     if (writing_) return;
     ++edits_[box];
-    calculation_.edited(Id(box));
+    const Field field = fieldOf(box);
+    calculation_.edited(field);
     // A box that shows a result keeps its cursor where the pupil types.
-    if (calculation_.showsResult(Id(box))) ShowWhole(box, false);
+    if (calculation_.showsResult(field)) ShowWhole(box, false);
   });
 }
 
-QPushButton* TopicWindow::addCalculateButton(const Control& row, std::function<void()> handler) {
+QPushButton* TopicWindow::addCalculateButton(const Control& row) {
   QPushButton* button = addButton(row);
   calculateButton_ = button;
   setEnterButton(button);
   setResultsAfter(button);
   calculation_.setButtonCaption(ToU16String(button->text()));
-  handler_ = std::move(handler);
   connect(button, &QPushButton::clicked, this, [this] {
-    calculation_.run(handler_);
+    calculation_.run([this] { topic_.solve(calculation_); });
     boundUndo();
   });
   return button;
@@ -386,60 +490,11 @@ void TopicWindow::boundUndo() {
   }
 }
 
-QLabel* TopicWindow::addResult(const Control& row, const Formula& formula) {
-  QLabel* label = addLabel(row);
-  showFormula(label, formula);
-  return label;
-}
-
-QLineEdit* TopicWindow::addResultBox(const Control& row, const Formula& formula,
-                                     QWidget* container) {
-  QLineEdit* box = addTextBox(row, container);
-  showFormula(box, formula);
-  return box;
-}
-
 void TopicWindow::showFormula(QWidget* result, const Formula& formula) {
-  calculation_.show(Id(result), formula);
+  calculation_.show(fieldOf(result), formula);
 }
-
-double TopicWindow::read(QLineEdit* box, std::u16string_view quantity) {
-  const double value = current_->read(Id(box), quantity);
-  noteCut(box);
-  return value;
-}
-
-double TopicWindow::readLength(QLineEdit* box, std::u16string_view quantity) {
-  const double value = current_->readLength(Id(box), quantity);
-  noteCut(box);
-  return value;
-}
-
-void TopicWindow::noteCut(QLineEdit* box) {
-  if (current_ == &calculation_ && LengthBound::Cut(box))
-    current_->note(Id(box), ToU16String(LengthBound::kCutNote));
-}
-
-void TopicWindow::noteInput(QLineEdit* box, std::u16string_view note) {
-  current_->note(Id(box), note);
-}
-
-void TopicWindow::forgetNotes(QLineEdit* box) { current_->forget(Id(box)); }
-
-void TopicWindow::measure(QWidget* result, const Formula& formula) {
-  current_->measure(Id(result), formula);
-}
-
-double TopicWindow::value(const Formula& formula) { return current_->value(formula); }
-
-void TopicWindow::leaveOut(QWidget* result, std::u16string_view why) {
-  current_->leaveOut(Id(result), why);
-}
-
-std::function<void()> TopicWindow::prepare(const Exercise&) { return {}; }
 
 void TopicWindow::setExercises(ExerciseOf exercises) {
-  exercises_ = exercises;
   if (exercises == nullptr || practice_ != nullptr) return;
   practice_ = new PracticePane(this, *this, exercises, notation(), formulaDirection(),
                                static_cast<bool>(context().openWorksheet), context().choices);
@@ -492,26 +547,32 @@ WorkedExercise TopicWindow::setExercise(const Exercise& exercise) {
     for (QWidget* field : clientArea()->findChildren<QWidget*>()) {
       auto* box = qobject_cast<QLineEdit*>(field);
       auto* label = qobject_cast<QLabel*>(field);
-      if (box == nullptr && (label == nullptr || !calculation_.showsResult(Id(label)))) continue;
+      if (box == nullptr && (label == nullptr || !calculation_.showsResult(fieldOf(label))))
+        continue;
       kept_.push_back({field, box ? box->text() : label->text(), box && box->isReadOnly(),
                        notes_.working(field), notes_.note(field), notes_.staleSentence(field)});
     }
+    for (QRadioButton* option : clientArea()->findChildren<QRadioButton*>())
+      keptOptions_.emplace_back(option, option->isChecked());
     practiseControls(true);
   }
-  // Set for the whole exercise, so that working it out finds it set and sets nothing itself.
-  if (std::function<void()> unprepare = prepare(exercise)) unprepare_.push_back(unprepare);
-  WorkedExercise worked = work(exercise);
+  WorkedExercise worked = WorkOut(topic_, exercise, calculation_.notation());
+  // The option the exercise chose stays chosen while it lasts.
+  for (const auto& [group, chosen] : worked.options) {
+    const std::vector<QRadioButton*> choices = options(group);
+    if (chosen >= 0 && chosen < static_cast<int>(choices.size())) choices[chosen]->setChecked(true);
+  }
 
   // No result shows before the pupil has answered, and none of the pupil's own: results first,
   // since the temperature's box is both.
   for (const WorkedExercise::Result& result : worked.results) {
     setText(result.field, {});
-    notes_.setStale(Widget(result.field), {});
+    notes_.setStale(field(result.field), {});
     if (result.formula != nullptr)
-      notes_.setWorking(Widget(result.field), ToQString(InWords(*result.formula, notation())));
+      notes_.setWorking(field(result.field), ToQString(InWords(*result.formula, notation())));
   }
   for (const WorkedExercise::Box& typed : worked.boxes) {
-    auto* box = qobject_cast<QLineEdit*>(Widget(typed.field));
+    QLineEdit* box = this->box(typed.field);
     if (box == nullptr) continue;
     notes_.setNote(box, {});
     setText(typed.field, typed.text);
@@ -536,16 +597,24 @@ void TopicWindow::showWorked(const WorkedExercise& worked) {
 void TopicWindow::endExercises() {
   if (!practising_) return;
   practising_ = false;
-  for (auto unprepare = unprepare_.rbegin(); unprepare != unprepare_.rend(); ++unprepare)
-    (*unprepare)();
-  unprepare_.clear();
+  // Each option as it was; where none was chosen, the group lets none be unchecked while it keeps
+  // one checked.
+  for (const auto& [option, checked] : keptOptions_)
+    if (checked) option->setChecked(true);
+  for (const auto& [option, checked] : keptOptions_)
+    if (!checked && option->isChecked()) {
+      option->setAutoExclusive(false);
+      option->setChecked(false);
+      option->setAutoExclusive(true);
+    }
+  keptOptions_.clear();
   for (const KeptField& kept : kept_) {
     // The note first: its mark takes room that the text is fitted to.
     if (auto* box = qobject_cast<QLineEdit*>(kept.field)) {
       box->setReadOnly(kept.readOnly);
       if (notes_.note(box) != kept.note) notes_.setNote(box, kept.note);
     }
-    setText(Id(kept.field), ToU16String(kept.text));
+    setText(fieldOf(kept.field), ToU16String(kept.text));
     if (notes_.working(kept.field) != kept.working) notes_.setWorking(kept.field, kept.working);
     if (notes_.staleSentence(kept.field) != kept.stale) notes_.setStale(kept.field, kept.stale);
   }
@@ -568,37 +637,28 @@ void TopicWindow::endExercises() {
   panel_->setOpen(keptPanel_ && panelWasOpen_);
 }
 
-WorkedExercise TopicWindow::work(const Exercise& exercise) {
-  const std::function<void()> restore = prepare(exercise);
-  WorkedExercise worked = Work(exercise, calculation_, *this, [this](Calculation& worker) {
-    // The handler reads and writes through the worker until it returns or a fault stops it.
-    struct Through {
-      Calculation*& current;
-      Calculation* before;
-      ~Through() { current = before; }
-    } through{current_, current_};
-    current_ = &worker;
-    handler_();
-  });
-  if (restore) restore();
-  return worked;
-}
-
-std::u16string TopicWindow::numberText(double value) const {
-  return calculation_.numberText(value);
-}
-
-std::u16string TopicWindow::text(FieldId box) const {
-  const auto* edit = qobject_cast<const QLineEdit*>(Widget(box));
+std::u16string TopicWindow::text(Field box) const {
+  const QLineEdit* edit = this->box(box);
   return edit ? ToU16String(edit->text()) : std::u16string();
 }
 
-std::u16string TopicWindow::name(FieldId box) const {
-  return ToU16String(Widget(box)->accessibleName());
+std::u16string TopicWindow::name(Field box) const { return std::u16string(topic_.name(box)); }
+
+int TopicWindow::chosen(Field group) const {
+  const std::vector<QRadioButton*> choices = options(group);
+  for (std::size_t at = 0; at < choices.size(); ++at)
+    if (choices[at]->isChecked()) return static_cast<int>(at);
+  return -1;
 }
 
-void TopicWindow::setText(FieldId result, std::u16string_view text) {
-  QWidget* field = Widget(result);
+std::u16string TopicWindow::readNote(Field box) const {
+  const QLineEdit* edit = this->box(box);
+  return edit != nullptr && LengthBound::Cut(edit) ? ToU16String(LengthBound::kCutNote)
+                                                   : std::u16string();
+}
+
+void TopicWindow::setText(Field result, std::u16string_view text) {
+  QWidget* field = this->field(result);
   if (auto* box = qobject_cast<QLineEdit*>(field)) {
     writing_ = true;
     box->setText(ToQString(text));
@@ -610,16 +670,16 @@ void TopicWindow::setText(FieldId result, std::u16string_view text) {
   ShowWhole(field);
 }
 
-void TopicWindow::setWorking(FieldId field, std::u16string_view working) {
-  notes_.setWorking(Widget(field), ToQString(working));
+void TopicWindow::setWorking(Field field, std::u16string_view working) {
+  notes_.setWorking(this->field(field), ToQString(working));
 }
 
-void TopicWindow::setNote(FieldId box, std::u16string_view note) {
-  notes_.setNote(qobject_cast<QLineEdit*>(Widget(box)), ToQString(note));
+void TopicWindow::setNote(Field box, std::u16string_view note) {
+  notes_.setNote(this->box(box), ToQString(note));
 }
 
-void TopicWindow::setStale(FieldId result, std::u16string_view sentence) {
-  notes_.setStale(Widget(result), ToQString(sentence));
+void TopicWindow::setStale(Field result, std::u16string_view sentence) {
+  notes_.setStale(field(result), ToQString(sentence));
 }
 
 void TopicWindow::showFault(const Fault& fault, std::u16string_view sentence) {

@@ -9,6 +9,7 @@
 #include "practice/Exercise.h"
 #include "practice/Worked.h"
 #include "solution/Calculation.h"
+#include "topic/Topic.h"
 #include "ui/frame/Fields.h"
 #include "ui/frame/FormWindow.h"
 #include "ui/solution/PracticePane.h"
@@ -20,25 +21,23 @@ class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 
 namespace numora {
 
 class SolutionPanel;
 
-// A topic window: a form whose calculate button runs one calculation (solution/Calculation.h)
-// over its boxes and result fields. Its handler reads the boxes and says what it measures with
-// which formula, in the order the window computes them:
-//
-//   readLength(radius, kRadius);
-//   measure(area, CircleArea);
+// A topic window: the layout table of a topic (topic/Topic.h) made into its controls, each of the
+// topic's fields wired to the control its row names, and the calculate button running the topic's
+// handler as one calculation (solution/Calculation.h) over them.
 //
 // Each result field shows its text whole (ShowWhole), and in its tooltip and accessible
 // description the working behind it (FieldNotes). From the first calculation on, the panel "الحل"
-// beside the layout shows the solution of the last one with the window's figure (SolutionPanel);
+// beside the layout shows the solution of the last one with the topic's figure (SolutionPanel);
 // F2 hides and shows it; where the pupil chose so in the settings, it stays closed at the first
 // calculation until F2 or its button. Another notation leaves no result or solution written in the
-// last one without saying so: they are out of date until the next click. A window that sets
+// last one without saying so: they are out of date until the next click. A topic that sets
 // exercises has a bar under its layout to practise them (PracticePane; F4 starts, Escape leaves),
 // and to ask for a worksheet.
 //
@@ -46,30 +45,19 @@ class SolutionPanel;
 // is too narrow for it beside, the pane beside the layout where the screen is too short for it
 // under, and what the screen still cannot hold scrolls, the control with the focus in view.
 class TopicWindow : public FormWindow, private ResultView, private PracticeHost {
- protected:
-  TopicWindow(const FormContext& context, const FormLook& look);
-
-  // The calculate button: its click runs the handler as one calculation.
-  QPushButton* addCalculateButton(const Control& row, std::function<void()> handler);
-  // A result field and the formula that computes it.
-  QLabel* addResult(const Control& row, const Formula& formula);
-  QLineEdit* addResultBox(const Control& row, const Formula& formula, QWidget* container = nullptr);
-  // A new formula for a result field, shown in words until it is computed.
-  void showFormula(QWidget* result, const Formula& formula);
-  // The window's figure, drawn from the numbers of each calculation.
-  void setFigure(FigureOf figure) { figure_ = figure; }
-  // The problem the window solves, stated from the numbers of each click at the head of its
-  // solution, and how the answer that ends the solution writes a fraction.
-  void setProblem(ProblemOf problem, AnswerForm form = AnswerForm::Decimals) {
-    calculation_.setProblem(std::move(problem), form);
-  }
-  // The exercises the window sets for practice and worksheets, and the bar that offers them.
-  void setExercises(ExerciseOf exercises);
-  // What the window sets besides its boxes before an exercise is worked out (the temperature
-  // window's conversion), and how to set it back as it was; nothing by default.
-  virtual std::function<void()> prepare(const Exercise& exercise);
-
  public:
+  TopicWindow(const FormContext& context, const TopicLayout& layout, const Topic& topic);
+
+  const Topic& topic() const { return topic_; }
+  // The control of one of the topic's fields; null for a field the layout has no row for. A group
+  // of options is its options, in their order.
+  QWidget* field(Field field) const;
+  QLineEdit* box(Field field) const;
+  QLabel* resultLabel(Field field) const;
+  std::vector<QRadioButton*> options(Field field) const;
+  QPushButton* calculateButton() const { return calculateButton_; }
+  QPushButton* mainMenuButton() const { return mainMenuButton_; }
+
   // A box's undo history grows with every key typed into it, over any number of calculations: a
   // calculation after this many edits of a box since the last starts its history afresh.
   static constexpr int kUndoneEdits = 1000;
@@ -83,11 +71,6 @@ class TopicWindow : public FormWindow, private ResultView, private PracticeHost 
   // What a printout of the window takes (ui/solution/Printout.h): the calculation, with the
   // solution it shows, and the figure of that solution.
   const Calculation& calculation() const { return calculation_; }
-  // The window's exercises; null for a window that sets none.
-  ExerciseOf exercises() const { return exercises_; }
-  // An exercise worked out by the window's own handler, without showing anything or changing a
-  // box: what the window would write, and the solution.
-  WorkedExercise work(const Exercise& exercise);
   Figure solutionFigure() const;
   // The window's figure of a solution, such as the solution of a worked exercise.
   Figure figureOf(const Solution& solution) const;
@@ -103,34 +86,21 @@ class TopicWindow : public FormWindow, private ResultView, private PracticeHost 
   void preview();
   void saveAsPdf();
 
- protected:
-  // What a handler does, through the calculation under way.
-  double read(QLineEdit* box, std::u16string_view quantity);
-  double readLength(QLineEdit* box, std::u16string_view quantity);
-  void noteInput(QLineEdit* box, std::u16string_view note);
-  void forgetNotes(QLineEdit* box);
-  void measure(QWidget* result, const Formula& formula);
-  double value(const Formula& formula);
-  void leaveOut(QWidget* result, std::u16string_view why);
-  // A click that computes nothing, and what the pupil should do instead.
-  void refuse(std::u16string_view sentence) { current_->refuse(sentence); }
-  // The window's own message, in a box of the program's title.
-  void message(std::u16string_view text) { current_->showMessage(text); }
-  std::u16string numberText(double value) const;
-
  private:
-  std::u16string text(FieldId box) const override;
-  std::u16string name(FieldId box) const override;
-  void setText(FieldId result, std::u16string_view text) override;
-  void setWorking(FieldId field, std::u16string_view working) override;
-  void setNote(FieldId box, std::u16string_view note) override;
-  void setStale(FieldId result, std::u16string_view sentence) override;
+  std::u16string text(Field box) const override;
+  std::u16string name(Field box) const override;
+  void setText(Field result, std::u16string_view text) override;
+  void setWorking(Field field, std::u16string_view working) override;
+  void setNote(Field box, std::u16string_view note) override;
+  void setStale(Field result, std::u16string_view sentence) override;
   void showFault(const Fault& fault, std::u16string_view sentence) override;
   void showFailure(std::u16string_view what) override;
   void showMessage(std::u16string_view text) override;
   void showSolution(const Solution& solution) override;
   void setSolutionStale(std::u16string_view sentence) override;
   void announce(std::u16string_view sentence) override;
+  int chosen(Field options) const override;
+  std::u16string readNote(Field box) const override;
 
   void zoomed(double zoom) override;
   void placeOnScreen() override;
@@ -145,14 +115,21 @@ class TopicWindow : public FormWindow, private ResultView, private PracticeHost 
   WorkedExercise setExercise(const Exercise& exercise) override;
   void showWorked(const WorkedExercise& worked) override;
   void endExercises() override;
-  std::u16string nameOf(FieldId field) const override { return name(field); }
+  std::u16string nameOf(Field field) const override { return name(field); }
   void say(const QString& sentence) override { FormWindow::announce(sentence); }
   void paneResized() override { arrange(); }
   void practiseControls(bool practising);
 
+  // The layout's rows made into controls, each field's control kept.
+  void build(const TopicLayout& layout);
+  void bind(Field field, QWidget* control);
+  // A result field and the formula that computes it, shown in words until it is computed.
+  void showFormula(QWidget* result, const Formula& formula);
+  QPushButton* addCalculateButton(const Control& row);
+  void setExercises(ExerciseOf exercises);
+  Field fieldOf(const QWidget* control) const;
   void boxAdded(QLineEdit* box);
   void boundUndo();
-  void noteCut(QLineEdit* box);  // a box read in a click that holds a text cut to its bound
   // Puts the panel beside the layout, or below it where the screen is too narrow for both, and the
   // pane under the layout, or beside it where the screen is too short for both; then fits the view
   // to the screen.
@@ -168,16 +145,13 @@ class TopicWindow : public FormWindow, private ResultView, private PracticeHost 
   // Moves the window left and up as far as it needs to be on the screen.
   void keepOnScreen();
 
+  const Topic& topic_;
   Calculation calculation_;
-  // The calculation the handler works through: the window's, or an exercise's while it is worked
-  // out.
-  Calculation* current_ = &calculation_;
-  std::function<void()> handler_;
-  ExerciseOf exercises_ = nullptr;
+  std::vector<QWidget*> fields_;  // by the field's index; a group of options by its first
+  std::map<int, std::vector<QRadioButton*>> options_;  // of each group, by the field's index
   FieldNotes notes_;
   bool writing_ = false;             // the window is writing a result into a box: that is no edit
   std::map<QLineEdit*, int> edits_;  // of each box, since its undo history began
-  FigureOf figure_ = nullptr;
   SolutionPanel* panel_ = nullptr;
   QScrollArea* view_ = nullptr;         // what the window shows of its parts
   QWidget* parts_ = nullptr;            // the layout, the pane and the panel, in the view
@@ -190,10 +164,11 @@ class TopicWindow : public FormWindow, private ResultView, private PracticeHost 
   // rather than jump as its hints come and go.
   bool paneBeside_ = false;
   QPushButton* calculateButton_ = nullptr;
+  QPushButton* mainMenuButton_ = nullptr;
   PracticePane* practice_ = nullptr;
   QFrame* divider_ = nullptr;  // between the layout and the pane beside it
-  // What practice changed, to be given back: each field as the pupil left it, the panel, and
-  // how to set back what each exercise prepared, latest first.
+  // What practice changed, to be given back: each field as the pupil left it, each option, and
+  // the panel.
   struct KeptField {
     QWidget* field;
     QString text;
@@ -201,7 +176,7 @@ class TopicWindow : public FormWindow, private ResultView, private PracticeHost 
     QString working, note, stale;
   };
   std::vector<KeptField> kept_;
-  std::vector<std::function<void()>> unprepare_;
+  std::vector<std::pair<QRadioButton*, bool>> keptOptions_;
   bool keptPanel_ = false, panelWasOpen_ = false, practising_ = false;
   Notation practiceNotation_;  // the window's when practice began
 };

@@ -2,7 +2,6 @@
 
 #include "ui/platform/Utf16Text.h"
 #include "ui/solution/PrintDocument.h"
-#include "ui/solution/TopicWindow.h"
 
 namespace numora {
 namespace {
@@ -90,7 +89,7 @@ std::optional<PrintedSheet> MakeSheet(const WorksheetChoice& choice, Notation no
                        .copies = choice.copies};
   std::vector<std::u16string> captions;
   for (const SheetTopic& topic : choice.topics) {
-    request.topics.push_back(topic.exercises);
+    request.topics.push_back(topic.topic->exercises);
     captions.push_back(topic.caption);
   }
   PrintedSheet sheet{.title = SheetTitle(captions),
@@ -110,9 +109,11 @@ std::optional<PrintedSheet> MakeSheet(const WorksheetChoice& choice, Notation no
         .keyTitle = KeyTitle(copy, choice.copies, notation),
         .entries = {}};
     for (const SheetExercise& item : copies[at].exercises) {
-      TopicWindow& window = *choice.topics[item.topic].window;
-      const WorkedExercise worked = window.work(item.exercise);
-      SheetEntry entry = EntryOf(item.exercise, worked, window.figureOf(worked.solution), notation);
+      const Topic& topic = *choice.topics[item.topic].topic;
+      const WorkedExercise worked = WorkOut(topic, item.exercise, notation);
+      SheetEntry entry =
+          EntryOf(item.exercise, worked, FigureOfSolution(worked.solution, topic.figure, notation),
+                  notation);
       if (!printed.rounding.empty()) entry.asked = AskedSentence(item.exercise, false, notation);
       printed.entries.push_back(std::move(entry));
       if (progress && !progress(++done, total)) return std::nullopt;

@@ -9,18 +9,16 @@
 #include "numeric/Typeset.h"
 #include "practice/Exercise.h"
 #include "practice/Sheet.h"
+#include "topic/Topic.h"
 #include "ui/solution/PrintDocument.h"
 
 namespace numora {
 
-class TopicWindow;
-
-// A topic of a worksheet: its caption on the main menu, the window that works its exercises out
-// with its own formulas, and the exercises it sets.
+// A topic of a worksheet: its caption on the main menu, and the topic that sets its exercises
+// and works them out with its own formulas.
 struct SheetTopic {
   std::u16string caption;
-  TopicWindow* window;
-  ExerciseOf exercises;
+  const Topic* topic;
 };
 
 struct WorksheetChoice {
@@ -33,7 +31,7 @@ struct WorksheetChoice {
 };
 
 // What a worksheet prints: each copy's exercises, and the answers and working of its key, as
-// their windows computed them.
+// their topics computed them.
 struct PrintedSheet {
   std::u16string title;  // the topic, or "تمارين متنوعة"
   Notation notation;
@@ -50,7 +48,7 @@ struct PrintedSheet {
 };
 
 // The sheet of a choice: its copies composed from the seed, each exercise worked out by its
-// window, unseen.
+// topic.
 PrintedSheet MakeSheet(const WorksheetChoice& choice, Notation notation,
                        FormulaDirection direction);
 // The same, told after each exercise worked out (of every copy's); none when it stopped.
