@@ -9,8 +9,8 @@
 #include "app/SplashWindow.h"
 #include "app/Topics.h"
 #include "app/WorksheetDialog.h"
-#include "calculator/CalculatorWindow.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/calculator/CalculatorWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 namespace numora {
 namespace {

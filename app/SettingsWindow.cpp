@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "numeric/Notation.h"
+#include "typeset/Notation.h"
 #include "ui/frame/Zoom.h"
 #include "ui/platform/Choices.h"
 #include "ui/platform/FormulaSetting.h"

@@ -1,8 +1,8 @@
 #include "calculator/CalculatorState.h"
 
-#include "numeric/Arithmetic.h"
-#include "numeric/NumberReading.h"
-#include "numeric/NumberWriting.h"
+#include "number/Arithmetic.h"
+#include "number/NumberReading.h"
+#include "number/NumberWriting.h"
 
 namespace numora {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/NumberWriting.h"
+#include "number/NumberWriting.h"
 
 namespace numora {
 

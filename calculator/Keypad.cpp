@@ -1,6 +1,6 @@
 #include "calculator/Keypad.h"
 
-#include "numeric/Fault.h"
+#include "number/Fault.h"
 
 namespace numora {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/Exact.h"
-#include "numeric/Formula.h"
-#include "numeric/Notation.h"
-#include "numeric/NumberWriting.h"
+#include "formula/Exact.h"
+#include "formula/Formula.h"
+#include "number/NumberWriting.h"
+#include "typeset/Notation.h"
 
 namespace numora {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "numeric/Fault.h"
-#include "numeric/NumberWriting.h"
+#include "number/Fault.h"
+#include "number/NumberWriting.h"
 #include "practice/Answer.h"
 
 namespace numora {

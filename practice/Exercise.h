@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "numeric/Formula.h"
+#include "formula/Formula.h"
 
 namespace numora {
 

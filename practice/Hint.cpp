@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "numeric/Working.h"
+#include "formula/Working.h"
 #include "practice/Answer.h"
 #include "practice/Slips.h"
 #include "practice/TypedAnswer.h"

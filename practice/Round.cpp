@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "numeric/Working.h"
+#include "formula/Working.h"
 
 namespace numora {
 namespace {

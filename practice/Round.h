@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/Notation.h"
-#include "numeric/NumberWriting.h"
-#include "numeric/Typeset.h"
+#include "number/NumberWriting.h"
 #include "practice/Answer.h"
 #include "practice/Exercise.h"
 #include "practice/Worked.h"
+#include "typeset/Notation.h"
+#include "typeset/Typeset.h"
 
 namespace numora {
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 #include "practice/Answer.h"
 
 namespace numora {

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/Figure.h"
-#include "numeric/Notation.h"
-#include "numeric/NumberWriting.h"
+#include "figure/Figure.h"
+#include "number/NumberWriting.h"
 #include "practice/Exercise.h"
 #include "practice/Worked.h"
 #include "solution/Solution.h"
+#include "typeset/Notation.h"
 
 namespace numora {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/Formula.h"
-#include "numeric/Notation.h"
-#include "numeric/NumberWriting.h"
+#include "formula/Formula.h"
+#include "number/NumberWriting.h"
+#include "typeset/Notation.h"
 
 namespace numora {
 

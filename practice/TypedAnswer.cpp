@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "numeric/Formula.h"
-#include "numeric/NumberReading.h"
+#include "formula/Formula.h"
+#include "number/NumberReading.h"
 
 namespace numora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "numeric/Exact.h"
+#include "formula/Exact.h"
 
 namespace numora {
 namespace {

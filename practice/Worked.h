@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "numeric/Fault.h"
+#include "number/Fault.h"
 #include "practice/Answer.h"
 #include "practice/Exercise.h"
 #include "solution/Calculation.h"

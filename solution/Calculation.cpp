@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "numeric/Exact.h"
-#include "numeric/Figure.h"
-#include "numeric/NumberReading.h"
-#include "numeric/NumberWriting.h"
-#include "numeric/Working.h"
+#include "figure/Figure.h"
+#include "formula/Exact.h"
+#include "formula/Working.h"
+#include "number/NumberReading.h"
+#include "number/NumberWriting.h"
 
 namespace numora {
 namespace {

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/Exact.h"
-#include "numeric/Fault.h"
-#include "numeric/Formula.h"
-#include "numeric/Notation.h"
-#include "numeric/NumberWriting.h"
-#include "numeric/Problem.h"
-#include "numeric/Typeset.h"
+#include "formula/Exact.h"
+#include "formula/Formula.h"
+#include "formula/Problem.h"
+#include "number/Fault.h"
+#include "number/NumberWriting.h"
 #include "solution/Solution.h"
+#include "typeset/Notation.h"
+#include "typeset/Typeset.h"
 
 namespace numora {
 

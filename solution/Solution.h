@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "numeric/Figure.h"
-#include "numeric/Formula.h"
-#include "numeric/Notation.h"
-#include "numeric/NumberWriting.h"
-#include "numeric/Typeset.h"
+#include "figure/Figure.h"
+#include "formula/Formula.h"
+#include "number/NumberWriting.h"
+#include "typeset/Notation.h"
+#include "typeset/Typeset.h"
 
 namespace numora {
 

@@ -1,14 +1,21 @@
-# Fails when a file includes a layer above its own. The layers, from the bottom:
-#   numeric/                the numbers, the formulas, their working, typesetting and figures
+# Fails when a file includes a layer above its own. Each folder is a layer; from the bottom:
+#   layout/                 a window's layout table as plain data
+#   number/                 checked arithmetic, faults, numbers read and written, units
+#   typeset/                the typesetter, the notation of the pupil's region, pages
+#   formula/                formulas: values, working, exact values, problems
+#   figure/                 the figure model and its labels' places
 #   solution/               one click's calculation and the solution it produces
-#   practice/               the exercises' numbers, the check of an answer and its hint
-#   a topic's formulas, figures and problems, the calculator's state machine and keypad
+#   practice/               the exercises' numbers, the check of an answer and its hint, sheets
+#   topic/                  a topic as plain C++ and its layout table's rows
+#   topics/*/, calculator/  each topic's plain part; the calculator's state machine and keypad
 #   Qt
 #   ui/platform/            the faces, the Arabic interface, the region, the screen reader
 #   ui/frame/               the window frame: controls, drawing, twips, fields, fault box, zoom
-#   ui/solution/            the topic window, its solution panel, figure painter and printout
-#   topics/*/, calculator/  the windows
+#   ui/solution/            the solution panel, figure painter, printout, worksheet, practice pane
+#   ui/topic/               the topic window, built from a topic's layout table
+#   ui/calculator/          the calculator's window
 #   app/                    the program: start-up, registry, main menu, about and splash
+# Everything below Qt is plain C++: no Qt header is included there.
 # The one rule: a file includes only files of its own folder and layer, and the layers below it;
 # within a folder, no two files include each other (a header and its source are one file).
 #   cmake -DSOURCE_DIR=<project> -P check_layers.cmake
@@ -18,35 +25,34 @@ set(problems "")
 # The layer of a file or header, by its path from the project's root (or a Qt header's name);
 # empty for what is no layer (the C++ library).
 function(layer_of path result)
-  set(pure "^(topics/[a-z]+/[A-Za-z]+(Formulas|Figures|Problems|Exercises)|calculator/(CalculatorState|Keypad))\\.(h|cpp)$")
-  if(path MATCHES "^numeric/")
-    set(rank 10)
-  elseif(path MATCHES "^solution/")
-    set(rank 20)
-  elseif(path MATCHES "^practice/")
-    set(rank 25)
-  elseif(path MATCHES "${pure}")
-    set(rank 30)
-  elseif(path MATCHES "^(Q[A-Za-z]|Qt[A-Za-z]*/|q[a-z0-9_]*\\.h$)")
+  set(layers
+    "layout/" 5 "number/" 10 "typeset/" 12 "formula/" 14 "figure/" 16 "solution/" 20
+    "practice/" 25 "topic/" 27 "topics/[a-z]+/" 30 "calculator/" 30
+    "ui/platform/" 50 "ui/frame/" 60 "ui/solution/" 70 "ui/topic/" 75 "ui/calculator/" 80
+    "app/" 90)
+  set(rank "")
+  if(path MATCHES "^(Q[A-Za-z]|Qt[A-Za-z]*/|q[a-z0-9_]*\\.h$)")
     set(rank 40)
-  elseif(path MATCHES "^ui/platform/")
-    set(rank 50)
-  elseif(path MATCHES "^ui/frame/")
-    set(rank 60)
-  elseif(path MATCHES "^ui/solution/")
-    set(rank 70)
-  elseif(path MATCHES "^(topics|calculator)/")
-    set(rank 80)
-  elseif(path MATCHES "^app/")
-    set(rank 90)
-  else()
-    set(rank "")
   endif()
+  list(LENGTH layers count)
+  math(EXPR last "${count} - 1")
+  foreach(at RANGE 0 ${last} 2)
+    math(EXPR next "${at} + 1")
+    list(GET layers ${at} folder)
+    list(GET layers ${next} layer)
+    if(path MATCHES "^${folder}[A-Za-z0-9_]+\\.(h|cpp)$")
+      set(rank ${layer})
+    endif()
+  endforeach()
   set(${result} "${rank}" PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR}
-     ${SOURCE_DIR}/numeric/*.h ${SOURCE_DIR}/numeric/*.cpp
+     ${SOURCE_DIR}/layout/*.h ${SOURCE_DIR}/number/*.h ${SOURCE_DIR}/number/*.cpp
+     ${SOURCE_DIR}/typeset/*.h ${SOURCE_DIR}/typeset/*.cpp
+     ${SOURCE_DIR}/formula/*.h ${SOURCE_DIR}/formula/*.cpp
+     ${SOURCE_DIR}/figure/*.h ${SOURCE_DIR}/figure/*.cpp
+     ${SOURCE_DIR}/topic/*.h ${SOURCE_DIR}/topic/*.cpp
      ${SOURCE_DIR}/solution/*.h ${SOURCE_DIR}/solution/*.cpp
      ${SOURCE_DIR}/practice/*.h ${SOURCE_DIR}/practice/*.cpp
      ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.cpp

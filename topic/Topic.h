@@ -5,13 +5,13 @@
 #include <variant>
 #include <vector>
 
+#include "figure/Figure.h"
+#include "formula/Problem.h"
 #include "layout/Layout.h"
-#include "numeric/Figure.h"
-#include "numeric/Notation.h"
-#include "numeric/Problem.h"
 #include "practice/Exercise.h"
 #include "practice/Worked.h"
 #include "solution/Calculation.h"
+#include "typeset/Notation.h"
 
 namespace numora {
 

@@ -57,7 +57,7 @@
 #include "ui/platform/Language.h"
 #include "ui/platform/Region.h"
 #include "ui/solution/Printout.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 using namespace numora;
 

@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "numeric/Figure.h"
-#include "numeric/NumberWriting.h"
-#include "numeric/Working.h"
+#include "figure/Figure.h"
+#include "formula/Working.h"
+#include "number/NumberWriting.h"
 #include "tests/formulas/QuadraticClick.h"
 #include "topics/algebra/AlgebraFigures.h"
 #include "topics/algebra/AlgebraFormulas.h"

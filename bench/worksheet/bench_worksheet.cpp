@@ -17,8 +17,8 @@
 #include "app/WorksheetDialog.h"
 #include "bench/BenchProgram.h"
 #include "ui/frame/Services.h"
-#include "ui/solution/TopicWindow.h"
 #include "ui/solution/Worksheet.h"
+#include "ui/topic/TopicWindow.h"
 
 using namespace numora;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calculator/CalculatorState.h"
-#include "numeric/Fault.h"
+#include "number/Fault.h"
 
 namespace numora {
 namespace {

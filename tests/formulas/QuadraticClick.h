@@ -1,7 +1,7 @@
 #pragma once
 
-#include "numeric/Fault.h"
-#include "numeric/Formula.h"
+#include "formula/Formula.h"
+#include "number/Fault.h"
 #include "topics/algebra/AlgebraFormulas.h"
 
 namespace numora {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/Formula.h"
+#include "formula/Formula.h"
 #include "topics/algebra/AlgebraFormulas.h"
 #include "topics/geometry/GeometryFormulas.h"
 #include "topics/temperature/TemperatureFormulas.h"

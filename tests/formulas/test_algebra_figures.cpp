@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "numeric/Bidi.h"
-#include "numeric/NumberWriting.h"
+#include "number/Bidi.h"
+#include "number/NumberWriting.h"
 #include "tests/formulas/QuadraticClick.h"
 #include "topics/algebra/AlgebraFigures.h"
 #include "topics/algebra/AlgebraFormulas.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "numeric/Fault.h"
-#include "numeric/NumberWriting.h"
+#include "number/Fault.h"
+#include "number/NumberWriting.h"
 #include "topics/algebra/AlgebraFormulas.h"
 
 namespace numora {

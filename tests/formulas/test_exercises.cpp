@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "TopicFormulas.h"
-#include "numeric/Exact.h"
-#include "numeric/Fault.h"
-#include "numeric/NumberWriting.h"
+#include "formula/Exact.h"
+#include "number/Fault.h"
+#include "number/NumberWriting.h"
 #include "practice/Answer.h"
 #include "topics/algebra/AlgebraExercises.h"
 #include "topics/geometry/GeometryExercises.h"

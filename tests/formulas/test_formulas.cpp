@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../solution/FakeView.h"
-#include "numeric/NumberWriting.h"
+#include "number/NumberWriting.h"
 #include "solution/Calculation.h"
 #include "topics/algebra/AlgebraFormulas.h"
 #include "topics/geometry/GeometryFormulas.h"

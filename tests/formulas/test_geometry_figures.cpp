@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 #include "topics/geometry/GeometryFigures.h"
 #include "topics/geometry/GeometryFormulas.h"
 

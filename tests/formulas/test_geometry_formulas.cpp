@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "numeric/Fault.h"
-#include "numeric/NumberWriting.h"
-#include "numeric/Working.h"
+#include "formula/Working.h"
+#include "number/Fault.h"
+#include "number/NumberWriting.h"
 #include "topics/geometry/GeometryFormulas.h"
 
 namespace numora {

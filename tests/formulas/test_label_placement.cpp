@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "numeric/Bidi.h"
-#include "numeric/Figure.h"
+#include "figure/Figure.h"
+#include "number/Bidi.h"
 #include "tests/formulas/QuadraticClick.h"
 #include "topics/algebra/AlgebraFigures.h"
 #include "topics/algebra/AlgebraFormulas.h"

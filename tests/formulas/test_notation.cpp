@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "numeric/Bidi.h"
-#include "numeric/Exact.h"
-#include "numeric/Notation.h"
-#include "numeric/Working.h"
+#include "formula/Exact.h"
+#include "formula/Working.h"
+#include "number/Bidi.h"
 #include "tests/formulas/TopicFormulas.h"
+#include "typeset/Notation.h"
 
 namespace numora {
 namespace {

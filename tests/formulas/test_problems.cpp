@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "numeric/Bidi.h"
-#include "numeric/Problem.h"
+#include "formula/Problem.h"
+#include "number/Bidi.h"
 #include "topics/algebra/AlgebraFormulas.h"
 #include "topics/algebra/AlgebraProblems.h"
 #include "topics/geometry/GeometryFormulas.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "numeric/Fault.h"
-#include "numeric/NumberWriting.h"
+#include "number/Fault.h"
+#include "number/NumberWriting.h"
 #include "topics/temperature/TemperatureFormulas.h"
 
 namespace numora {

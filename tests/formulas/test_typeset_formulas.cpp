@@ -3,8 +3,8 @@
 // their signs under its first "=".
 #include <gtest/gtest.h>
 
-#include "numeric/Exact.h"
-#include "numeric/Working.h"
+#include "formula/Exact.h"
+#include "formula/Working.h"
 #include "tests/formulas/TopicFormulas.h"
 #include "topics/geometry/GeometryFormulas.h"
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/Fault.h"
-#include "numeric/NumberReading.h"
-#include "numeric/NumberWriting.h"
+#include "number/Fault.h"
+#include "number/NumberReading.h"
+#include "number/NumberWriting.h"
 #include "practice/Answer.h"
 #include "practice/TypedAnswer.h"
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "numeric/Exact.h"
-#include "numeric/Fault.h"
-#include "numeric/NumberReading.h"
-#include "numeric/Typeset.h"
-#include "numeric/Working.h"
+#include "formula/Exact.h"
+#include "formula/Working.h"
+#include "number/Fault.h"
+#include "number/NumberReading.h"
 #include "tests/formulas/TopicFormulas.h"
+#include "typeset/Typeset.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "TestSupport.h"
-#include "numeric/Arithmetic.h"
+#include "number/Arithmetic.h"
 
 namespace numora {
 namespace {

@@ -1,4 +1,4 @@
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 
 #include <gtest/gtest.h>
 

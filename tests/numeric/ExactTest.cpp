@@ -1,6 +1,6 @@
 // The exact answer beside the decimal, from the topics' own formula declarations and a pupil's
 // numbers: its line as the window writes it, and its value against the decimal evaluation.
-#include "numeric/Exact.h"
+#include "formula/Exact.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "numeric/NumberWriting.h"
+#include "number/NumberWriting.h"
 #include "topics/algebra/AlgebraFormulas.h"
 #include "topics/geometry/GeometryFormulas.h"
 #include "topics/temperature/TemperatureFormulas.h"

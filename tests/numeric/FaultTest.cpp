@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "numeric/Fault.h"
+#include "number/Fault.h"
 
 namespace numora {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "numeric/Figure.h"
-#include "numeric/NumberReading.h"
-#include "numeric/NumberWriting.h"
+#include "figure/Figure.h"
+#include "number/NumberReading.h"
+#include "number/NumberWriting.h"
 
 namespace numora {
 namespace {

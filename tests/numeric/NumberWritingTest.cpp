@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "numeric/NumberWriting.h"
+#include "number/NumberWriting.h"
 
 namespace numora {
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "numeric/Pages.h"
+#include "typeset/Pages.h"
 
 namespace numora {
 namespace {

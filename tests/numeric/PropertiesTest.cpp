@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "numeric/NumberReading.h"
-#include "numeric/NumberWriting.h"
+#include "number/NumberReading.h"
+#include "number/NumberWriting.h"
 
 namespace numora {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "numeric/Fault.h"
+#include "number/Fault.h"
 
 namespace numora {
 

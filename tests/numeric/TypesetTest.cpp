@@ -1,4 +1,4 @@
-#include "numeric/Typeset.h"
+#include "typeset/Typeset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "numeric/Working.h"
+#include "formula/Working.h"
 
 #include <gtest/gtest.h>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 namespace numora {
 namespace {
 

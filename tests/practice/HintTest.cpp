@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "numeric/Working.h"
+#include "formula/Working.h"
 #include "practice/Answer.h"
 #include "practice/Slips.h"
 #include "topics/algebra/AlgebraFormulas.h"

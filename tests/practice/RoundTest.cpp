@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 #include "practice/Round.h"
 #include "topics/algebra/AlgebraFormulas.h"
 #include "topics/algebra/AlgebraProblems.h"

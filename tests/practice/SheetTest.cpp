@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 #include "practice/Sheet.h"
 #include "topics/algebra/AlgebraFigures.h"
 #include "topics/algebra/AlgebraFormulas.h"

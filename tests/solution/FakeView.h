@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 #include "solution/Calculation.h"
 
 namespace numora::testing {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "FakeView.h"
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 
 namespace numora {
 namespace {

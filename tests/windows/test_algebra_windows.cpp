@@ -16,7 +16,7 @@
 
 #include "tests/windows/Harness.h"
 #include "topics/algebra/AlgebraTopics.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 using namespace numora;
 using numora::testing::Calculate;

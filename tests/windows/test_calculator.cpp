@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <map>
 
-#include "calculator/CalculatorWindow.h"
 #include "tests/windows/Harness.h"
+#include "ui/calculator/CalculatorWindow.h"
 #include "ui/frame/Fields.h"
 #include "ui/frame/Twips.h"
 

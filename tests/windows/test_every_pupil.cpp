@@ -16,7 +16,7 @@
 #include "ui/platform/Language.h"
 #include "ui/platform/Utf16Text.h"
 #include "ui/solution/PracticePane.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 using namespace numora;
 using numora::testing::CalculateButton;

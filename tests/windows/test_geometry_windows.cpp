@@ -8,7 +8,7 @@
 #include "tests/windows/Harness.h"
 #include "topics/geometry/GeometryTopics.h"
 #include "ui/frame/Twips.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 using namespace numora;
 using numora::testing::Calculate;

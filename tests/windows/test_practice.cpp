@@ -16,7 +16,7 @@
 #include "ui/platform/Region.h"
 #include "ui/solution/PracticePane.h"
 #include "ui/solution/SolutionPanel.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 using namespace numora;
 using namespace numora::testing;

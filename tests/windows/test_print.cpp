@@ -17,7 +17,7 @@
 #include "ui/platform/Utf16Text.h"
 #include "ui/solution/PrintDocument.h"
 #include "ui/solution/Printout.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 using namespace numora;
 using numora::testing::Calculate;

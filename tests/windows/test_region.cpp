@@ -9,16 +9,16 @@
 #include <QtTest>
 #include <limits>
 
-#include "calculator/CalculatorWindow.h"
 #include "tests/windows/Harness.h"
 #include "topics/algebra/AlgebraTopics.h"
+#include "ui/calculator/CalculatorWindow.h"
 #include "ui/platform/FormulaSetting.h"
 #include "ui/platform/Language.h"
 #include "ui/platform/Region.h"
 #include "ui/platform/Utf16Text.h"
 #include "ui/solution/FigureView.h"
 #include "ui/solution/SolutionPanel.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 using namespace numora;
 using namespace numora::testing;

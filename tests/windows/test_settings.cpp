@@ -31,7 +31,7 @@
 #include "ui/platform/Utf16Text.h"
 #include "ui/solution/PracticePane.h"
 #include "ui/solution/SolutionPanel.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 Q_DECLARE_METATYPE(numora::FormulaDirection)
 

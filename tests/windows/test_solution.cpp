@@ -27,7 +27,7 @@
 #include "ui/platform/Utf16Text.h"
 #include "ui/solution/FigureView.h"
 #include "ui/solution/SolutionPanel.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 using namespace numora;
 using numora::testing::Calculate;

@@ -7,7 +7,7 @@
 
 #include "tests/windows/Harness.h"
 #include "topics/temperature/TemperatureTopic.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 using namespace numora;
 using numora::testing::Program;

@@ -25,8 +25,8 @@
 #include "app/MainMenuWindow.h"
 #include "app/Topics.h"
 #include "app/WorksheetDialog.h"
-#include "numeric/Bidi.h"
-#include "numeric/NumberReading.h"
+#include "number/Bidi.h"
+#include "number/NumberReading.h"
 #include "tests/windows/Harness.h"
 #include "topics/algebra/AlgebraExercises.h"
 #include "topics/algebra/AlgebraFormulas.h"
@@ -35,8 +35,8 @@
 #include "topics/temperature/TemperatureExercises.h"
 #include "ui/platform/Utf16Text.h"
 #include "ui/solution/PracticePane.h"
-#include "ui/solution/TopicWindow.h"
 #include "ui/solution/Worksheet.h"
+#include "ui/topic/TopicWindow.h"
 
 Q_DECLARE_METATYPE(numora::FormulaDirection)
 Q_DECLARE_METATYPE(numora::KeysPlace)

@@ -18,7 +18,7 @@
 #include "ui/platform/Faces.h"
 #include "ui/solution/PracticePane.h"
 #include "ui/solution/SolutionPanel.h"
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 using namespace numora;
 using numora::testing::Program;

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "numeric/Fault.h"
-#include "numeric/NumberWriting.h"
+#include "number/Fault.h"
+#include "number/NumberWriting.h"
 #include "topics/algebra/AlgebraFormulas.h"
 
 namespace numora {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "numeric/Figure.h"
-#include "numeric/Formula.h"
+#include "figure/Figure.h"
+#include "formula/Formula.h"
 
 namespace numora {
 

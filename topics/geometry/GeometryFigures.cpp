@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "numeric/NumberWriting.h"
+#include "number/NumberWriting.h"
 #include "topics/geometry/GeometryFormulas.h"
 #include "topics/geometry/GeometryProblems.h"
 

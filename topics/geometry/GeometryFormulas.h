@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "numeric/Formula.h"
+#include "formula/Formula.h"
 
 namespace numora {
 

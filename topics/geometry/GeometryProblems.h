@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "numeric/Problem.h"
+#include "formula/Problem.h"
 
 namespace numora {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "numeric/Formula.h"
+#include "formula/Formula.h"
 
 namespace numora {
 

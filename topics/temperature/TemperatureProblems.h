@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "numeric/Problem.h"
+#include "formula/Problem.h"
 
 namespace numora {
 

@@ -1,6 +1,6 @@
 #include "topics/temperature/TemperatureTopic.h"
 
-#include "numeric/Figure.h"
+#include "figure/Figure.h"
 #include "topics/temperature/TemperatureExercises.h"
 #include "topics/temperature/TemperatureFigures.h"
 #include "topics/temperature/TemperatureFormulas.h"

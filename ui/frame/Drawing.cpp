@@ -70,8 +70,8 @@ void ClientArea::paintEvent(QPaintEvent*) {
     } else if (const auto* line = std::get_if<Line>(&decoration)) {
       // A line keeps whole pixels; a one-pixel line on the layout is as many at the zoom.
       const int width = std::max(1, qRound(line->widthPixels * zoom_));
-      painter.setPen(
-          QPen(line->colour != 0 ? QColor::fromRgba(line->colour) : text, width, Qt::SolidLine, Qt::SquareCap));
+      painter.setPen(QPen(line->colour != 0 ? QColor::fromRgba(line->colour) : text, width,
+                          Qt::SolidLine, Qt::SquareCap));
       // The pen is centred on the line: it is moved by half its width, so that it covers whole
       // pixels, those below and to the right of its points, sharp at any zoom and density.
       const QPointF half(width / 2.0, width / 2.0);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "numeric/Fault.h"
+#include "number/Fault.h"
 #include "ui/frame/Services.h"
 
 namespace numora {

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "numeric/Fault.h"
+#include "number/Fault.h"
 #include "ui/frame/FaultBox.h"
 #include "ui/frame/ProgramWindow.h"
 #include "ui/frame/Twips.h"

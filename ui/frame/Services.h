@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "numeric/NumberWriting.h"
+#include "number/NumberWriting.h"
 
 class QWidget;
 

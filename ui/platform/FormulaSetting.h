@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
-#include "numeric/Notation.h"
-#include "numeric/Typeset.h"
+#include "typeset/Notation.h"
+#include "typeset/Typeset.h"
 
 class QLocale;
 

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "numeric/NumberWriting.h"
+#include "number/NumberWriting.h"
 
 namespace numora {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 
 namespace numora {
 

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 #include "ui/platform/Utf16Text.h"
 
 namespace numora {

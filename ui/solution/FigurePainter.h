@@ -3,8 +3,8 @@
 #include <QRectF>
 #include <QString>
 
-#include "numeric/Figure.h"
-#include "numeric/Typeset.h"
+#include "figure/Figure.h"
+#include "typeset/Typeset.h"
 
 class QPainter;
 class QPalette;

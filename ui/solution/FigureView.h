@@ -5,8 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "numeric/Figure.h"
-#include "numeric/Typeset.h"
+#include "figure/Figure.h"
+#include "typeset/Typeset.h"
 
 class QAction;
 class QPainter;

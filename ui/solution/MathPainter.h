@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "numeric/Typeset.h"
+#include "typeset/Typeset.h"
 
 class QPainter;
 class QPaintDevice;

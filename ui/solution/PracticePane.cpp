@@ -12,8 +12,8 @@
 #include <QStyle>
 #include <cmath>
 
-#include "numeric/Fault.h"
-#include "numeric/NumberReading.h"
+#include "number/Fault.h"
+#include "number/NumberReading.h"
 #include "ui/frame/ControlBuilder.h"
 #include "ui/frame/Fields.h"
 #include "ui/platform/Choices.h"

@@ -21,7 +21,7 @@
 #include <QTextTable>
 #include <algorithm>
 
-#include "numeric/Pages.h"
+#include "typeset/Pages.h"
 #include "ui/platform/Faces.h"
 #include "ui/platform/Utf16Text.h"
 #include "ui/solution/FigurePainter.h"

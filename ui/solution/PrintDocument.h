@@ -9,9 +9,9 @@
 
 class QWidget;
 
-#include "numeric/Figure.h"
-#include "numeric/Typeset.h"
+#include "figure/Figure.h"
 #include "solution/Solution.h"
+#include "typeset/Typeset.h"
 #include "ui/frame/Services.h"
 
 class QPagedPaintDevice;

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <vector>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 #include "ui/platform/Utf16Text.h"
 #include "ui/solution/PrintDocument.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "numeric/Figure.h"
-#include "numeric/Notation.h"
-#include "numeric/Typeset.h"
+#include "figure/Figure.h"
 #include "solution/Calculation.h"
+#include "typeset/Notation.h"
+#include "typeset/Typeset.h"
 
 class QPagedPaintDevice;
 

@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "numeric/Figure.h"
-#include "numeric/Typeset.h"
+#include "figure/Figure.h"
 #include "solution/Calculation.h"
+#include "typeset/Typeset.h"
 
 class QLabel;
 class QToolButton;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "numeric/Notation.h"
-#include "numeric/Typeset.h"
 #include "practice/Exercise.h"
 #include "practice/Sheet.h"
 #include "topic/Topic.h"
+#include "typeset/Notation.h"
+#include "typeset/Typeset.h"
 #include "ui/solution/PrintDocument.h"
 
 namespace numora {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "calculator/CalculatorState.h"
-#include "calculator/Skin.h"
+#include "ui/calculator/Skin.h"
 #include "ui/frame/Fields.h"
 #include "ui/frame/FormWindow.h"
 

@@ -1,6 +1,6 @@
-#include "numeric/Problem.h"
+#include "formula/Problem.h"
 
-#include "numeric/Figure.h"
+#include "typeset/Notation.h"
 
 namespace numora {
 

@@ -1,4 +1,4 @@
-#include "calculator/CalculatorWindow.h"
+#include "ui/calculator/CalculatorWindow.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "calculator/Keypad.h"
-#include "numeric/Fault.h"
+#include "number/Fault.h"
 #include "ui/frame/FaultBox.h"
 #include "ui/frame/Fields.h"
 #include "ui/platform/Utf16Text.h"

@@ -4,12 +4,12 @@
 #include <map>
 #include <string_view>
 
-#include "numeric/Figure.h"
-#include "numeric/Typeset.h"
+#include "figure/Figure.h"
 #include "practice/Exercise.h"
 #include "practice/Worked.h"
 #include "solution/Calculation.h"
 #include "topic/Topic.h"
+#include "typeset/Typeset.h"
 #include "ui/frame/Fields.h"
 #include "ui/frame/FormWindow.h"
 #include "ui/solution/PracticePane.h"

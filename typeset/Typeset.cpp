@@ -1,9 +1,9 @@
-#include "numeric/Typeset.h"
+#include "typeset/Typeset.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 
 namespace numora {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/NumberWriting.h"
+#include "number/NumberWriting.h"
 
 namespace numora {
 

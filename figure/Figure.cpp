@@ -1,4 +1,4 @@
-#include "numeric/Figure.h"
+#include "figure/Figure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <numbers>
 #include <utility>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 
 namespace numora {
 
@@ -85,21 +85,6 @@ double NiceStep(double rough) {
   const double power = std::pow(10.0, std::floor(std::log10(rough)));
   const double fraction = rough / power;
   return (fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10) * power;
-}
-
-std::u16string IsolatedNumber(std::u16string_view number) {
-  return LeftToRightIsolate(LeftToRightNumbers(number));
-}
-
-std::u16string IsolatedMeasure(std::u16string_view number, Unit unit, const Notation& notation) {
-  if (notation.latin())
-    return LeftToRightIsolate(notation.withUnit(LeftToRightNumbers(number), unit));
-  return notation.withUnit(IsolatedNumber(number), unit);
-}
-
-std::u16string MeasureLabel(std::u16string_view number, Unit unit, const Notation& notation) {
-  if (notation.unitSign(unit).empty()) return std::u16string(number);
-  return IsolatedMeasure(number, unit, notation);
 }
 
 std::u16string CoordinatePair(std::u16string_view x, std::u16string_view y,

@@ -1,9 +1,9 @@
-#include "numeric/Arithmetic.h"
+#include "number/Arithmetic.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "numeric/Fault.h"
+#include "number/Fault.h"
 
 namespace numora {
 

@@ -1,15 +1,15 @@
-#include "numeric/Working.h"
+#include "formula/Working.h"
 
 #include <charconv>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "numeric/Bidi.h"
-#include "numeric/Exact.h"
-#include "numeric/Fault.h"
-#include "numeric/Notation.h"
-#include "numeric/NumberWriting.h"
+#include "formula/Exact.h"
+#include "number/Bidi.h"
+#include "number/Fault.h"
+#include "number/NumberWriting.h"
+#include "typeset/Notation.h"
 
 namespace numora {
 namespace {

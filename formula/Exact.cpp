@@ -1,4 +1,4 @@
-#include "numeric/Exact.h"
+#include "formula/Exact.h"
 
 #include <charconv>
 #include <cmath>

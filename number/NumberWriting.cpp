@@ -1,4 +1,4 @@
-#include "numeric/NumberWriting.h"
+#include "number/NumberWriting.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 
 namespace numora {
 namespace {

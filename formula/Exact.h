@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/Formula.h"
-#include "numeric/Notation.h"
-#include "numeric/NumberWriting.h"
-#include "numeric/Typeset.h"
+#include "formula/Formula.h"
+#include "number/NumberWriting.h"
+#include "typeset/Notation.h"
+#include "typeset/Typeset.h"
 
 namespace numora {
 

@@ -1,4 +1,4 @@
-#include "numeric/Formula.h"
+#include "formula/Formula.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/Formula.h"
-#include "numeric/Notation.h"
-#include "numeric/NumberWriting.h"
+#include "formula/Formula.h"
+#include "number/NumberWriting.h"
+#include "typeset/Notation.h"
 
 namespace numora {
 
@@ -116,16 +116,6 @@ FigurePath RightAngleMark(FigurePoint corner, FigurePoint towardFirst, FigurePoi
 // A step of 1, 2 or 5 times a power of ten, at least as long as the rough one: the scale a
 // textbook's graph paper has.
 double NiceStep(double rough);
-// A number inside Arabic words, set apart as one left-to-right run so that its sign and digits
-// ("-3", "1E+20") read as the window wrote them.
-std::u16string IsolatedNumber(std::u16string_view number);
-// A number and its unit inside Arabic words, read as the notation reads them: the number set apart
-// and its Arabic unit after it ("7 سم"), or number and Latin unit one left-to-right run ("7 cm").
-std::u16string IsolatedMeasure(std::u16string_view number, Unit unit, const Notation& notation);
-// A figure's label of a measure: the number alone where it has no unit, which the painter reads
-// from the left, or the number and its unit as a sentence reads them.
-std::u16string MeasureLabel(std::u16string_view number, Unit unit, const Notation& notation);
-
 // A pair of coordinates, "(x، y)", as one isolate whose direction the painter chooses: read from
 // the left or from the right, x comes first.
 // The separator is the notation's (Notation::pairSeparator): the Arabic comma, which a decimal

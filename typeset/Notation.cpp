@@ -1,9 +1,11 @@
-#include "numeric/Notation.h"
+#include "typeset/Notation.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
+
+#include "number/Bidi.h"
 
 namespace numora {
 namespace {
@@ -226,6 +228,21 @@ Math Written(const Math& math, const Notation& notation) {
     }
   }
   return math;
+}
+
+std::u16string IsolatedNumber(std::u16string_view number) {
+  return LeftToRightIsolate(LeftToRightNumbers(number));
+}
+
+std::u16string IsolatedMeasure(std::u16string_view number, Unit unit, const Notation& notation) {
+  if (notation.latin())
+    return LeftToRightIsolate(notation.withUnit(LeftToRightNumbers(number), unit));
+  return notation.withUnit(IsolatedNumber(number), unit);
+}
+
+std::u16string MeasureLabel(std::u16string_view number, Unit unit, const Notation& notation) {
+  if (notation.unitSign(unit).empty()) return std::u16string(number);
+  return IsolatedMeasure(number, unit, notation);
 }
 
 }  // namespace numora

@@ -1,4 +1,4 @@
-#include "numeric/NumberReading.h"
+#include "number/NumberReading.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "numeric/Fault.h"
+#include "number/Fault.h"
 
 namespace numora {
 namespace {

@@ -1,4 +1,4 @@
-#include "calculator/Skin.h"
+#include "ui/calculator/Skin.h"
 
 #include <QFile>
 #include <QRegularExpression>

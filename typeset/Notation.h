@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/NumberWriting.h"
-#include "numeric/Typeset.h"
-#include "numeric/Unit.h"
+#include "number/NumberWriting.h"
+#include "number/Unit.h"
+#include "typeset/Typeset.h"
 
 namespace numora {
 
@@ -107,5 +107,15 @@ std::optional<LengthUnit> LengthUnitOfKey(std::string_view key);
 // number one run with its minus, a radical that keeps its shape where the notation does not
 // mirror it.
 Math Written(const Math& math, const Notation& notation);
+
+// A number inside Arabic words, set apart as one left-to-right run so that its sign and digits
+// ("-3", "1E+20") read as the window wrote them.
+std::u16string IsolatedNumber(std::u16string_view number);
+// A number and its unit inside Arabic words, read as the notation reads them: the number set apart
+// and its Arabic unit after it ("7 سم"), or number and Latin unit one left-to-right run ("7 cm").
+std::u16string IsolatedMeasure(std::u16string_view number, Unit unit, const Notation& notation);
+// A figure's label of a measure: the number alone where it has no unit, which the painter reads
+// from the left, or the number and its unit as a sentence reads them.
+std::u16string MeasureLabel(std::u16string_view number, Unit unit, const Notation& notation);
 
 }  // namespace numora

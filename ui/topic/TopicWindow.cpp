@@ -1,4 +1,4 @@
-#include "ui/solution/TopicWindow.h"
+#include "ui/topic/TopicWindow.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -21,7 +21,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "numeric/Working.h"
+#include "formula/Working.h"
 #include "ui/frame/FaultBox.h"
 #include "ui/frame/Twips.h"
 #include "ui/platform/Choices.h"

@@ -1,4 +1,4 @@
-#include "numeric/Pages.h"
+#include "typeset/Pages.h"
 
 namespace numora {
 

@@ -1,4 +1,4 @@
-#include "numeric/Fault.h"
+#include "number/Fault.h"
 
 namespace numora {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "numeric/Arithmetic.h"
-#include "numeric/Fault.h"
-#include "numeric/Unit.h"
+#include "number/Arithmetic.h"
+#include "number/Fault.h"
+#include "number/Unit.h"
 
 namespace numora {
 

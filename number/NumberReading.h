@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "numeric/Bidi.h"
+#include "number/Bidi.h"
 
 namespace numora {
 
