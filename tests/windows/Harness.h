@@ -17,6 +17,7 @@
 
 #include "app/Registry.h"
 #include "ui/frame/Services.h"
+#include "ui/topic/TopicWindow.h"
 
 // Window tests pass a window's number as test data.
 Q_DECLARE_METATYPE(numora::FormId)
@@ -132,11 +133,9 @@ bool TabTo(QWidget& window, const char* name) {
          window.focusWidget()->objectName() == QLatin1String(name);
 }
 
-// The button that computes ("احسب", or "حساب"): Command2 in the Pythagoras and sphere windows,
-// Command1 elsewhere.
+// The button that computes ("احسب", or "حساب").
 inline QPushButton* CalculateButton(Program& program, FormId id) {
-  const bool second = id == FormId::Pythagoras || id == FormId::Sphere;
-  return program.registry.form(id).findChild<QPushButton*>(second ? "Command2" : "Command1");
+  return dynamic_cast<TopicWindow&>(program.registry.form(id)).calculateButton();
 }
 
 inline void Calculate(Program& program, FormId id) { CalculateButton(program, id)->click(); }
@@ -156,15 +155,14 @@ constexpr FormId kTopicWindows[] = {FormId::Root,     FormId::Power,     FormId:
                                     FormId::Triangle, FormId::Sphere,    FormId::Pythagoras,
                                     FormId::Cylinder, FormId::Quadratic, FormId::Temperature};
 
-// The fields a calculation writes: the framed labels, the quadratic's roots, the temperature box.
-inline std::vector<QWidget*> ResultFields(FormWindow& window, FormId id) {
+// The fields a calculation writes, in the order of the topic's fields: the framed labels, the
+// quadratic's roots, the temperature box.
+inline std::vector<QWidget*> ResultFields(FormWindow& form, FormId) {
+  auto& window = dynamic_cast<TopicWindow&>(form);
   std::vector<QWidget*> fields;
-  for (QLabel* label : window.findChildren<QLabel*>())
-    if (label->frameShape() == QFrame::Panel) fields.push_back(label);
-  if (id == FormId::Quadratic)
-    for (const char* name : {"Text4", "Text5"})
-      fields.push_back(window.findChild<QLineEdit*>(name));
-  if (id == FormId::Temperature) fields.push_back(window.findChild<QLineEdit*>("Text1"));
+  for (const TopicField& field : window.topic().fields)
+    if (field.formula != nullptr || field.field == window.topic().optionResult)
+      fields.push_back(window.field(field.field));
   return fields;
 }
 

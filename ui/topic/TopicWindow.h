@@ -14,6 +14,7 @@
 #include "ui/frame/FormWindow.h"
 #include "ui/solution/PracticePane.h"
 #include "ui/solution/Printout.h"
+#include "ui/topic/TopicParts.h"
 
 class QFrame;
 class QHBoxLayout;
@@ -108,7 +109,6 @@ class TopicWindow : public FormWindow, private ResultView, private PracticeHost 
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Practice: the window holds an exercise's numbers while it lasts, and gives back what the
   // pupil had when it ends.
@@ -130,19 +130,10 @@ class TopicWindow : public FormWindow, private ResultView, private PracticeHost 
   Field fieldOf(const QWidget* control) const;
   void boxAdded(QLineEdit* box);
   void boundUndo();
-  // Puts the panel beside the layout, or below it where the screen is too narrow for both, and the
-  // pane under the layout, or beside it where the screen is too short for both; then fits the view
-  // to the screen.
+  // Puts the panel and the pane where the screen has room for them (TopicParts).
   void arrange();
-  // The view as large as the window's parts, or as the screen where they are larger: they scroll.
-  void fitToScreen();
-  // Scrolls the control with the focus into view.
-  void showFocus();
-  // The screen's available size less the window's frame (framed_).
-  QSize room();
   void printFailed(const QString& sentence);
   SolutionPanel& panel();
-  // Moves the window left and up as far as it needs to be on the screen.
   void keepOnScreen();
 
   const Topic& topic_;
@@ -153,20 +144,10 @@ class TopicWindow : public FormWindow, private ResultView, private PracticeHost 
   bool writing_ = false;             // the window is writing a result into a box: that is no edit
   std::map<QLineEdit*, int> edits_;  // of each box, since its undo history began
   SolutionPanel* panel_ = nullptr;
-  QScrollArea* view_ = nullptr;         // what the window shows of its parts
-  QWidget* parts_ = nullptr;            // the layout, the pane and the panel, in the view
-  QVBoxLayout* column_ = nullptr;       // of the parts: the row beside, then the panel below
-  QHBoxLayout* beside_ = nullptr;       // the layout and, where there is room, the pane and panel
-  QVBoxLayout* underLayout_ = nullptr;  // the layout and the practice bar under it
-  bool arranging_ = false, fitting_ = false;
-  QSize framed_;  // the frame the window's parts were last arranged for
-  // The pane went beside the layout: it stays there until practice ends or the zoom changes,
-  // rather than jump as its hints come and go.
-  bool paneBeside_ = false;
+  TopicParts* parts_ = nullptr;
   QPushButton* calculateButton_ = nullptr;
   QPushButton* mainMenuButton_ = nullptr;
   PracticePane* practice_ = nullptr;
-  QFrame* divider_ = nullptr;  // between the layout and the pane beside it
   // What practice changed, to be given back: each field as the pupil left it, each option, and
   // the panel.
   struct KeptField {
