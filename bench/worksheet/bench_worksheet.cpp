@@ -56,9 +56,12 @@ void ClassSet(benchmark::State& state) {
   const int copies = static_cast<int>(state.range(0)), count = static_cast<int>(state.range(1));
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+  // Egypt's digits, the Mashriq's letters, lengths in centimetres.
+  Notation notation(Numerals(u'٫', u'٠'), NotationStyle::Mashriq, FormulaDirection::RightToLeft);
+  notation.lengths = LengthUnit::Centimetre;
   for (auto _ : state) {
     const PrintedSheet sheet =
-        MakeSheet(EveryTopic(copies, count), Numerals(u'٫', u'٠'), FormulaDirection::RightToLeft);
+        MakeSheet(EveryTopic(copies, count), notation, FormulaDirection::RightToLeft);
     if (!WriteSheetPdf(sheet, path)) state.SkipWithError("the sheet was not written");
   }
   const int pages = PagesOf(path);

@@ -229,7 +229,7 @@ void WorksheetTest::sheetAndKeyHoldWhatTheWindowsCompute() {
   const Numerals numerals(separator.unicode(), zero.unicode());
   Program program(numerals, direction);
   const WorksheetChoice choice = Mix(program, 4, 1, KeysPlace::AfterEachCopy);
-  const PrintedSheet sheet = MakeSheet(choice, numerals, direction);
+  const PrintedSheet sheet = MakeSheet(choice, program.registry.formulas().notation(), direction);
   QCOMPARE(sheet.copies.size(), 1u);
   QCOMPARE(sheet.copies[0].entries.size(), 4u);
 
@@ -301,7 +301,7 @@ void WorksheetTest::everyTopicsOwnExercises() {
       .topics = {}, .count = 12, .level = Level::Hard, .seed = 2024, .copies = 1};
   for (const auto& [id, exercises] : kEveryTopic)
     choice.topics.push_back({u"موضوع", Setting(TopicIn(program, id), exercises)});
-  const PrintedSheet sheet = MakeSheet(choice, numerals, direction);
+  const PrintedSheet sheet = MakeSheet(choice, program.registry.formulas().notation(), direction);
   QCOMPARE(sheet.copies.front().entries.size(), 12u);
   for (const SheetEntry& entry : sheet.copies.front().entries) {
     QVERIFY(!entry.problem.empty());
@@ -353,7 +353,7 @@ void WorksheetTest::everyTopicOnPaper() {
                                  .seed = seed,
                                  .copies = 2,
                                  .keys = KeysPlace::AfterEachCopy};
-    const PrintedSheet sheet = MakeSheet(choice, numerals, direction);
+    const PrintedSheet sheet = MakeSheet(choice, program.registry.formulas().notation(), direction);
     const QString pdf = Folder(temporary) +
                         QStringLiteral("/topic-%1-%2.pdf")
                             .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'))
@@ -439,7 +439,9 @@ void WorksheetTest::copiesAndTheirKeys_data() {
 void WorksheetTest::copiesAndTheirKeys() {
   QFETCH(KeysPlace, keys);
   Program program;
-  const PrintedSheet sheet = MakeSheet(Mix(program, 3, 3, keys), {}, FormulaDirection::LeftToRight);
+  const PrintedSheet sheet =
+      MakeSheet(Mix(program, 3, 3, keys), program.registry.formulas().notation(),
+                FormulaDirection::LeftToRight);
   QTemporaryDir temporary;
   const QString pdf =
       Folder(temporary) +
