@@ -377,16 +377,8 @@ WorkedExercise TopicWindow::setExercise(const Exercise& exercise) {
     practiceNotation_ = calculation_.notation();
     keptPanel_ = panel_ != nullptr;
     panelWasOpen_ = panel_ != nullptr && panel_->isOpen();
-    for (QWidget* field : clientArea()->findChildren<QWidget*>()) {
-      auto* box = qobject_cast<QLineEdit*>(field);
-      auto* label = qobject_cast<QLabel*>(field);
-      if (box == nullptr && (label == nullptr || !calculation_.showsResult(fieldOf(label))))
-        continue;
-      kept_.push_back({field, box ? box->text() : label->text(), box && box->isReadOnly(),
-                       notes_.working(field), notes_.note(field), notes_.staleSentence(field)});
-    }
-    for (QRadioButton* option : clientArea()->findChildren<QRadioButton*>())
-      keptOptions_.emplace_back(option, option->isChecked());
+    kept_.keep(clientArea(), notes_,
+               [this](QWidget* field) { return calculation_.showsResult(fieldOf(field)); });
     practiseControls(true);
   }
   WorkedExercise worked = WorkOut(topic_, exercise, calculation_.notation());
@@ -411,8 +403,7 @@ WorkedExercise TopicWindow::setExercise(const Exercise& exercise) {
     setText(typed.field, typed.text);
     box->setReadOnly(true);
   }
-  for (const KeptField& kept : kept_)
-    if (auto* box = qobject_cast<QLineEdit*>(kept.field)) box->setReadOnly(true);
+  kept_.lockBoxes();
   if (panel_ != nullptr) {
     panel_->clear();
     panel_->setOpen(false);
@@ -430,28 +421,9 @@ void TopicWindow::showWorked(const WorkedExercise& worked) {
 void TopicWindow::endExercises() {
   if (!practising_) return;
   practising_ = false;
-  // Each option as it was; where none was chosen, the group lets none be unchecked while it keeps
-  // one checked.
-  for (const auto& [option, checked] : keptOptions_)
-    if (checked) option->setChecked(true);
-  for (const auto& [option, checked] : keptOptions_)
-    if (!checked && option->isChecked()) {
-      option->setAutoExclusive(false);
-      option->setChecked(false);
-      option->setAutoExclusive(true);
-    }
-  keptOptions_.clear();
-  for (const KeptField& kept : kept_) {
-    // The note first: its mark takes room that the text is fitted to.
-    if (auto* box = qobject_cast<QLineEdit*>(kept.field)) {
-      box->setReadOnly(kept.readOnly);
-      if (notes_.note(box) != kept.note) notes_.setNote(box, kept.note);
-    }
-    setText(fieldOf(kept.field), ToU16String(kept.text));
-    if (notes_.working(kept.field) != kept.working) notes_.setWorking(kept.field, kept.working);
-    if (notes_.staleSentence(kept.field) != kept.stale) notes_.setStale(kept.field, kept.stale);
-  }
-  kept_.clear();
+  kept_.giveBack(notes_, [this](QWidget* field, const QString& text) {
+    setText(fieldOf(field), ToU16String(text));
+  });
   practiseControls(false);
   // A notation chosen in practice: what the pupil had is rewritten or out of date, as it would
   // have been at the choice.

@@ -14,6 +14,7 @@
 #include "ui/frame/FormWindow.h"
 #include "ui/solution/PracticePane.h"
 #include "ui/solution/Printout.h"
+#include "ui/topic/KeptControls.h"
 #include "ui/topic/TopicParts.h"
 
 class QFrame;
@@ -148,16 +149,9 @@ class TopicWindow : public FormWindow, private ResultView, private PracticeHost 
   QPushButton* calculateButton_ = nullptr;
   QPushButton* mainMenuButton_ = nullptr;
   PracticePane* practice_ = nullptr;
-  // What practice changed, to be given back: each field as the pupil left it, each option, and
+  // What practice changed, to be given back: the layout's controls as the pupil left them, and
   // the panel.
-  struct KeptField {
-    QWidget* field;
-    QString text;
-    bool readOnly;
-    QString working, note, stale;
-  };
-  std::vector<KeptField> kept_;
-  std::vector<std::pair<QRadioButton*, bool>> keptOptions_;
+  KeptControls kept_;
   bool keptPanel_ = false, panelWasOpen_ = false, practising_ = false;
   Notation practiceNotation_;  // the window's when practice began
 };
